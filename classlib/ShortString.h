@@ -14,6 +14,7 @@ enum class CodePage : unsigned {
     System = 0,      // the system's ANSI code page: paths, INF values, arguments
     Western = 1252,  // the European texts
     Japanese = 932,  // Shift-JIS
+    Utf8 = 65001,    // only for converting layout texts and messages
 };
 
 // Whether a byte opens a double-byte character in the code page.

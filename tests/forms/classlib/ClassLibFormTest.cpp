@@ -1,0 +1,372 @@
+// The class library's forms and controls, created for real under Wine on the
+// virtual display and driven through their windows.
+#include "TestForms.h"
+
+#include "Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+bool pumpUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000)
+{
+    DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > timeoutMs) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        cl::Application().ProcessMessages();
+    }
+    return true;
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        cl::Application().ProcessMessages();
+        Sleep(5);
+    }
+}
+
+std::wstring windowText(HWND hwnd)
+{
+    wchar_t buffer[512] = {};
+    GetWindowTextW(hwnd, buffer, 512);
+    return buffer;
+}
+
+void postClick(HWND hwnd)
+{
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
+    PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(hwnd, WM_LBUTTONUP, 0, at);
+}
+
+// The colours in each row of what a window shows on the screen.
+struct Capture {
+    int width = 0, height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    bool rowHas(int y, COLORREF color) const
+    {
+        for (int x = 0; x < width; ++x)
+            if (at(x, y) == color) return true;
+        return false;
+    }
+    bool rowsHave(int top, int bottom, COLORREF color) const
+    {
+        for (int y = top; y < bottom; ++y)
+            if (rowHas(y, color)) return true;
+        return false;
+    }
+};
+
+Capture capture(HWND hwnd)
+{
+    RedrawWindow(GetAncestor(hwnd, GA_ROOT), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    Capture c;
+    c.width = r.right;
+    c.height = r.bottom;
+    HDC source = GetDC(hwnd);
+    HDC memory = CreateCompatibleDC(source);
+    HBITMAP bitmap = CreateCompatibleBitmap(source, c.width, c.height);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, c.width, c.height, source, 0, 0, SRCCOPY);
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x) c.pixels.push_back(GetPixel(memory, x, y));
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(hwnd, source);
+    return c;
+}
+
+class ClassLibForms : public ::testing::Test {
+protected:
+    struct Box {
+        std::wstring text, caption;
+        UINT flags;
+    };
+
+    void SetUp() override
+    {
+        cl::Application().setTitle("Class library tests");
+        cl::Application().MessageBoxHook = [this](const std::wstring& text, const std::wstring& caption,
+                                                  UINT flags) {
+            boxes.push_back({text, caption, flags});
+            return answer;
+        };
+    }
+    void TearDown() override
+    {
+        cl::Application().DestroyForms();
+        cl::Application().MessageBoxHook = nullptr;
+    }
+
+    void createAndShow()
+    {
+        cl::Application().CreateForm(TestForm);
+        TestForm->Show();
+        ASSERT_TRUE(pumpUntil([] { return IsWindowVisible(TestForm->Handle()) != FALSE; }));
+        SetForegroundWindow(TestForm->Handle());
+        settle();
+    }
+
+    std::vector<Box> boxes;
+    int answer = IDOK;
+};
+
+TEST_F(ClassLibForms, BuildsEveryComponentFromTheLayout)
+{
+    cl::Application().CreateForm(TestForm);
+    ASSERT_NE(TestForm->Handle(), nullptr);
+    EXPECT_EQ(TestForm->created, 1);
+    EXPECT_EQ(TestForm->ClientWidth(), 400);
+    EXPECT_EQ(TestForm->ClientHeight(), 240);
+    EXPECT_EQ(windowText(TestForm->Handle()), L"Class library test form");
+
+    // Panel1 fills the client area and holds the rest.
+    EXPECT_EQ(TestForm->Panel1->Width(), 400);
+    EXPECT_EQ(TestForm->Panel1->Height(), 240);
+    EXPECT_EQ(GetParent(TestForm->btnOK->Handle()), TestForm->Panel1->Handle());
+
+    // Every control is a window whose text is its caption.
+    EXPECT_EQ(windowText(TestForm->btnExit->Handle()), L"&Exit");
+    EXPECT_EQ(windowText(TestForm->lblWrap->Handle()),
+              L"one two three four five six seven eight nine ten eleven twelve");
+    EXPECT_EQ(windowText(TestForm->memText->Handle()),
+              L"First memo line, long enough to wrap at the width of the memo.\r\nSecond line");
+
+    // A label that sizes itself, and one that keeps its box.
+    EXPECT_GT(TestForm->lblAuto->Width(), 40);
+    EXPECT_GT(TestForm->lblAuto->Height(), 8);
+    EXPECT_EQ(TestForm->lblWrap->Width(), 120);
+    EXPECT_EQ(TestForm->lblWrap->Height(), 30);
+
+    // Each control window carries its component name for other processes.
+    auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(TestForm->cmbChoice->Handle(), L"ComponentName")));
+    wchar_t name[64] = {};
+    GlobalGetAtomNameW(atom, name, 64);
+    EXPECT_STREQ(name, L"cmbChoice");
+
+    // Designed labels lie below the windowed controls of the same parent.
+    HWND above = GetWindow(TestForm->lblWrap->Handle(), GW_HWNDPREV);
+    bool windowedAbove = false;
+    for (HWND w = above; w; w = GetWindow(w, GW_HWNDPREV))
+        if (w == TestForm->btnOK->Handle()) windowedAbove = true;
+    EXPECT_TRUE(windowedAbove);
+}
+
+TEST_F(ClassLibForms, LabelBreaksAtBlanksCutsOffAndUsesItsColours)
+{
+    createAndShow();
+    const COLORREF red = RGB(255, 0, 0), white = RGB(255, 255, 255);
+    Capture label;
+    ASSERT_TRUE(pumpUntil([&] {
+        label = capture(TestForm->lblWrap->Handle());
+        return label.rowsHave(0, 15, red);
+    }));
+    EXPECT_EQ(label.height, 30);
+    EXPECT_TRUE(label.rowsHave(0, 15, red));   // first line
+    EXPECT_TRUE(label.rowsHave(15, 30, red));  // the rest broke onto a second line
+    EXPECT_EQ(label.at(label.width - 1, label.height - 1), white);
+
+    // A disabled memo still draws its text in its font colour.
+    Capture memo = capture(TestForm->memText->Handle());
+    EXPECT_EQ(memo.at(memo.width - 1, memo.height - 1), RGB(0, 0, 0));
+    EXPECT_TRUE(memo.rowsHave(0, 16, white));
+    EXPECT_TRUE(memo.rowsHave(16, 32, white));  // the first line wrapped
+}
+
+TEST_F(ClassLibForms, MouseMessagesReachTheHandlers)
+{
+    createAndShow();
+    postClick(TestForm->btnOK->Handle());
+    EXPECT_TRUE(pumpUntil([] { return TestForm->okClicks == 1; }));
+
+    postClick(TestForm->imgSpot->Handle());
+    EXPECT_TRUE(pumpUntil([] { return TestForm->spotClicks == 1; }));
+
+    HWND spot = TestForm->imgSpot->Handle();
+    PostMessageW(spot, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    PostMessageW(spot, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    PostMessageW(spot, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(3, 3));
+    PostMessageW(spot, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    EXPECT_TRUE(pumpUntil([] { return TestForm->spotDoubleClicks == 1; }));
+    EXPECT_EQ(TestForm->spotClicks, 2);  // the first press of the double click
+}
+
+TEST_F(ClassLibForms, MouseOverAControlWithoutHandlerDoesNotReachItsParent)
+{
+    createAndShow();
+    auto moveOver = [](HWND hwnd, int dx) {
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        SetCursorPos((r.left + r.right) / 2 + dx, (r.top + r.bottom) / 2);
+    };
+    // Over the label (and a bevel) the panel's handler must not run...
+    moveOver(TestForm->lblQuiet->Handle(), 0);
+    settle();
+    moveOver(TestForm->lblQuiet->Handle(), 3);
+    settle();
+    moveOver(TestForm->Bevel1->Handle(), 0);
+    settle();
+    EXPECT_EQ(TestForm->panelMoves, 0);
+    // ...over the panel itself it does.
+    RECT panel{};
+    GetWindowRect(TestForm->Panel1->Handle(), &panel);
+    SetCursorPos(panel.left + 390, panel.top + 180);
+    EXPECT_TRUE(pumpUntil([] { return TestForm->panelMoves > 0; }, 3000));
+}
+
+TEST_F(ClassLibForms, ModalFormReturnsWhenClosed)
+{
+    createAndShow();
+    cl::Application().CreateForm(TestDialog);
+    postClick(TestDialog->btnClose->Handle());
+    int result = TestDialog->ShowModal();
+    EXPECT_EQ(result, cl::mrCancel);
+    EXPECT_FALSE(IsWindowVisible(TestDialog->Handle()));
+    EXPECT_TRUE(IsWindowEnabled(TestForm->Handle()));
+}
+
+TEST_F(ClassLibForms, MessageBoxesGoThroughTheApplication)
+{
+    answer = IDCANCEL;
+    EXPECT_EQ(cl::Application().MessageBox("Question?", "Quit", MB_OKCANCEL | MB_ICONQUESTION), IDCANCEL);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"Question?");
+    EXPECT_EQ(boxes[0].caption, L"Quit");
+    EXPECT_EQ(boxes[0].flags, static_cast<UINT>(MB_OKCANCEL | MB_ICONQUESTION));
+}
+
+// A form whose create handler fails half way.
+struct TThrowingForm : TTestForm {
+    TThrowingForm() { onCreate = [] { throw cl::EConvertError(L"'x1' は有効な整数ではありません"); }; }
+};
+
+TEST_F(ClassLibForms, ExceptionInCreateHandlerIsShownAndCreationGoesOn)
+{
+    cl::Application().setTitle("KAVRO FD Creation Utility");
+    TThrowingForm* form = nullptr;
+    cl::Application().CreateForm(form);
+    ASSERT_NE(form->Handle(), nullptr);
+    EXPECT_EQ(form->created, 1);
+    EXPECT_EQ(form->cmbChoice->itemCount(), 2);  // what ran before the error stays
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"'x1' は有効な整数ではありません。");
+    EXPECT_EQ(boxes[0].caption, L"KAVRO FD Creation Utility");
+    EXPECT_EQ(boxes[0].flags, static_cast<UINT>(MB_ICONERROR | MB_OK));
+
+    // A message that already ends in the Japanese full stop gets no second one.
+    boxes.clear();
+    cl::Application().ShowException(L"ストリーム読み込みエラー。");
+    EXPECT_EQ(boxes.at(0).text, L"ストリーム読み込みエラー。");
+}
+
+TEST_F(ClassLibForms, ShowHandlerRunsBeforeTheWindowIsVisibleAndOnlyWhenShown)
+{
+    createAndShow();
+    EXPECT_EQ(TestForm->shown, 1);
+    EXPECT_FALSE(TestForm->visibleDuringShow);
+
+    ShowWindow(TestForm->Handle(), SW_MINIMIZE);
+    settle();
+    ShowWindow(TestForm->Handle(), SW_RESTORE);
+    settle();
+    EXPECT_EQ(TestForm->shown, 1);  // restoring is no new showing
+
+    TestForm->Hide();
+    TestForm->Show();
+    EXPECT_EQ(TestForm->shown, 2);
+}
+
+TEST_F(ClassLibForms, ClosingTheMainFormEndsTheLoopOnceTheHandlerHasReturned)
+{
+    cl::Application().CreateForm(TestForm);
+    bool handlerFinished = false;
+    TestForm->onShow = [] { postClick(TestForm->btnOK->Handle()); };
+    TestForm->onOK = [&] {
+        TestForm->Close();
+        handlerFinished = true;
+    };
+    bool destroyHandlerRan = false;
+    TestForm->OnDestroy = [&](cl::TObject*) { destroyHandlerRan = true; };
+    cl::Application().Run();
+    EXPECT_TRUE(handlerFinished);
+    EXPECT_TRUE(destroyHandlerRan);
+    EXPECT_EQ(cl::Application().MainForm(), nullptr);
+}
+
+TEST_F(ClassLibForms, CloseRequestToTheApplicationWindowEndsTheProgram)
+{
+    cl::Application().CreateForm(TestForm);
+    TestForm->onShow = [] { PostMessageW(cl::Application().Handle(), WM_CLOSE, 0, 0); };
+    wchar_t caption[64] = {};
+    GetWindowTextW(cl::Application().Handle(), caption, 64);
+    EXPECT_STREQ(caption, L"Class library tests");
+    cl::Application().Run();
+    SUCCEED();  // Run returned
+}
+
+TEST_F(ClassLibForms, BorderStyleSwitchKeepsPlaceAndOuterSize)
+{
+    createAndShow();
+    SetWindowPos(TestForm->Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    RECT before{};
+    GetWindowRect(TestForm->Handle(), &before);
+    HWND old = TestForm->Handle();
+
+    TestForm->setBorderStyle(cl::bsDialog);
+    settle();
+    HWND fresh = TestForm->Handle();
+    RECT after{};
+    GetWindowRect(fresh, &after);
+    EXPECT_NE(fresh, old);
+    EXPECT_FALSE(IsWindow(old));
+    EXPECT_TRUE(EqualRect(&before, &after));
+    EXPECT_TRUE(GetWindowLongW(fresh, GWL_STYLE) & WS_CAPTION);
+    EXPECT_FALSE(GetWindowLongW(fresh, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_TRUE(IsWindowVisible(fresh));
+    EXPECT_EQ(GetAncestor(TestForm->btnOK->Handle(), GA_ROOT), fresh);
+    EXPECT_LT(TestForm->ClientHeight(), 240);  // the caption bar took its share
+    EXPECT_EQ(TestForm->Panel1->Height(), TestForm->ClientHeight());
+}
+
+TEST_F(ClassLibForms, ExceptionInAClickHandlerIsShownAndTheFormGoesOn)
+{
+    createAndShow();
+    TestForm->onOK = [] { throw cl::EReadError(); };
+    postClick(TestForm->btnOK->Handle());
+    ASSERT_TRUE(pumpUntil([&] { return !boxes.empty(); }));
+    EXPECT_EQ(boxes[0].text, L"ストリーム読み込みエラー。");
+    TestForm->onOK = nullptr;
+    postClick(TestForm->btnOK->Handle());
+    EXPECT_TRUE(pumpUntil([] { return TestForm->okClicks == 2; }));
+}
+
+TEST_F(ClassLibForms, KeyboardMovesBetweenControlsAndPressesAccessKeys)
+{
+    createAndShow();
+    HWND ok = TestForm->btnOK->Handle();
+    ASSERT_TRUE(pumpUntil([&] { return GetFocus() == ok; }));
+    auto key = [](UINT msg, WPARAM vk) {
+        PostMessageW(GetFocus(), msg, vk, 0);
+        settle();
+    };
+    key(WM_KEYDOWN, VK_TAB);
+    EXPECT_EQ(GetFocus(), TestForm->btnExit->Handle());
+    key(WM_KEYDOWN, VK_TAB);
+    EXPECT_TRUE(GetFocus() == TestForm->cmbChoice->Handle() || IsChild(TestForm->cmbChoice->Handle(), GetFocus()));
+    key(WM_SYSCHAR, 'e');
+    EXPECT_EQ(TestForm->exitClicks, 1);
+}
+
+}  // namespace
