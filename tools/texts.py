@@ -6,7 +6,8 @@ Source (UTF-8):
     codepage 1252            (or 932 for Shift-JIS)
     Slot = "piece" + "piece"
          + "a further piece"
-    Other = same Slot        (a copy of another entry's complete text)
+    Other = same Slot        (a copy of another entry's complete text, given
+                              before or after it)
 
 Inside quotes a backslash before a double quote stands for a double quote
 belonging to the text (and \\\\ for a backslash). Pieces are joined with
@@ -69,7 +70,8 @@ def parse_pieces(path, line_no, text):
 
 def read_table(path):
     codepage = None
-    entries = []  # [slot, text]
+    entries = []  # [slot, text, continuable, ends in '+', line]
+    copies = []  # (slot, slot it copies, line)
     current = None
     with open(path, encoding="utf-8") as f:
         for line_no, raw in enumerate(f, 1):
@@ -101,10 +103,8 @@ def read_table(path):
                 fail(path, line_no, f"{slot} twice")
             same = re.match(r"same\s+([A-Za-z][A-Za-z0-9_]*)$", value)
             if same:
-                source = [e for e in entries if e[0] == same.group(1)]
-                if not source:
-                    fail(path, line_no, f"{same.group(1)} is not given before")
-                current = [slot, source[0][1], False, False]
+                current = [slot, None, False, False]
+                copies.append((slot, same.group(1), line_no))
             else:
                 pieces, open_plus = parse_pieces(path, line_no, value)
                 if not pieces:
@@ -116,6 +116,11 @@ def read_table(path):
         fail(path, 1, "no 'codepage' line")
     if current is not None and current[3]:
         fail(path, current[4], "the last text ends in '+'")
+    texts = {e[0]: e for e in entries}
+    for slot, source, line_no in copies:
+        if source not in texts or texts[source][1] is None:
+            fail(path, line_no, f"{source} is not a text of this row")
+        texts[slot][1] = texts[source][1]
     return codepage, [(e[0], e[1], e[4]) for e in entries]
 
 
