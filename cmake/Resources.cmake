@@ -69,9 +69,10 @@ function(add_program_resources target)
   add_custom_target(${target}_generated DEPENDS ${R_DEPENDS})
   add_library(${target} OBJECT ${R_RC} ${version_rc})
   add_dependencies(${target} ${target}_generated)
+  get_filename_component(rc_dir ${R_RC} DIRECTORY)
   target_include_directories(${target} PRIVATE
     ${CMAKE_CURRENT_BINARY_DIR}/generated
-    ${CMAKE_CURRENT_SOURCE_DIR}
+    ${rc_dir}
     ${CMAKE_SOURCE_DIR}/resources/common)
   set_source_files_properties(${R_RC} PROPERTIES OBJECT_DEPENDS "${R_DEPENDS}")
 endfunction()
