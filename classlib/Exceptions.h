@@ -1,23 +1,57 @@
-// Placeholder until the run-time routines land; same interface.
+// The library's exceptions. Messages are held in UTF-16 because they are
+// Japanese (the library's own texts) and may name a path in any code page.
 #pragma once
+
 #include "ShortString.h"
+
 #include <exception>
 #include <string>
+
 namespace cl {
+
 class Exception : public std::exception {
 public:
-    explicit Exception(std::wstring message) : message_(std::move(message)), utf8_(fromWide(message_, CodePage::Utf8)) {}
-    const std::wstring& message() const { return message_; }
-    const char* what() const noexcept override { return utf8_.c_str(); }
+    explicit Exception(std::wstring message);
+    const std::wstring& message() const;
+    const char* what() const noexcept override;  // UTF-8 of the message
+
 private:
     std::wstring message_;
     std::string utf8_;
 };
-class EConvertError : public Exception { using Exception::Exception; };
-}
-namespace cl {
-class EInOutError : public Exception { public: EInOutError() : Exception(L"\u4e0d\u6b63\u306a\u30d5\u30a1\u30a4\u30eb\u540d\u3067\u3059") {} };
-}
-namespace cl {
-class EReadError : public Exception { public: EReadError() : Exception(L"\u30b9\u30c8\u30ea\u30fc\u30e0\u8aad\u307f\u8fbc\u307f\u30a8\u30e9\u30fc") {} };
-}
+
+// A text that is not what a conversion needs, such as a bad integer.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A file or folder name the system does not accept or cannot find.
+class EInOutError : public Exception {
+public:
+    EInOutError();
+};
+
+class EFOpenError : public Exception {
+public:
+    explicit EFOpenError(const ShortString& path);
+};
+
+class EFCreateError : public Exception {
+public:
+    explicit EFCreateError(const ShortString& path);
+};
+
+// Fewer bytes read than asked for.
+class EReadError : public Exception {
+public:
+    EReadError();
+};
+
+// Fewer bytes written than asked for, as on a full disk.
+class EWriteError : public Exception {
+public:
+    EWriteError();
+};
+
+}  // namespace cl

@@ -1,0 +1,90 @@
+#include "Format.h"
+
+#include <gtest/gtest.h>
+
+using cl::CodePage;
+using cl::Format;
+using cl::ShortString;
+
+TEST(Format, FillsPlaceholdersInOrder)
+{
+    EXPECT_EQ(Format("Insert disk %s of %s into drive %s.", {"2", "KAVRO P1", "A:"}),
+              "Insert disk 2 of KAVRO P1 into drive A:.");
+    EXPECT_EQ(Format("%s%s", {"ab", "cd"}), "abcd");
+    EXPECT_EQ(Format("no placeholder", {"x"}), "no placeholder");
+}
+
+TEST(Format, SurplusArgumentsAreIgnoredAndMissingOnesAreEmpty)
+{
+    EXPECT_EQ(Format("%s disks", {"Three", "1.44MB", "unused"}), "Three disks");
+    EXPECT_EQ(Format("[%s] [%s] [%s]", {"one"}), "[one] [] []");
+    EXPECT_EQ(Format("[%s]", {}), "[]");
+}
+
+TEST(Format, OnlyPercentSAndDoublePercentAreSpecial)
+{
+    struct Case {
+        const char* pattern;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"100%%", "100%"},
+        {"%%s", "%s"},       // "%%" is read first, so no placeholder follows
+        {"%%%s", "%X"},
+        {"%d %x %", "%d %x %"},
+        {"50% off %s", "50% off X"},
+        {"%S", "%S"},
+        {"%", "%"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Format(c.pattern, {"X"}), c.expected) << c.pattern;
+    }
+}
+
+TEST(Format, ArgumentsAreNeverRescanned)
+{
+    EXPECT_EQ(Format("Printer: %s, drive %s", {"%s 100%%", "A:"}), "Printer: %s 100%%, drive A:");
+}
+
+TEST(Format, ResultIsInThePatternsCodePage)
+{
+    // "あ%s" (Shift-JIS) with a code page 1252 argument: the argument is converted.
+    ShortString japanese("\x82\xa0%s", CodePage::Japanese);
+    ShortString plain = Format(japanese, {"A:"});
+    EXPECT_EQ(plain.codePage(), CodePage::Japanese);
+    EXPECT_EQ(plain.bytes(), "\x82\xa0" "A:");
+
+    ShortString accented = Format(japanese, {ShortString("f\xfcnf", CodePage::Western)});
+    EXPECT_EQ(accented.codePage(), CodePage::Japanese);
+    std::wstring wide = accented.toWide();
+    ASSERT_EQ(wide.size(), 5u);
+    EXPECT_EQ(wide.substr(0, 2), L"\u3042f");
+    EXPECT_EQ(wide.substr(3), L"nf");
+
+    // An ASCII pattern takes a Japanese argument's code page, so nothing is lost.
+    ShortString ascii = Format("%s 1.44MB", {ShortString("\x82\x52\x96\x87", CodePage::Japanese)});
+    EXPECT_EQ(ascii.codePage(), CodePage::Japanese);
+    EXPECT_EQ(ascii.toWide(), L"\uff13\u679a 1.44MB");
+}
+
+TEST(Format, ResultIsCutAt255Bytes)
+{
+    ShortString long200(std::string(200, 'a'));
+    ShortString long100(std::string(100, 'b'));
+    ShortString result = Format("%s-%s", {long200, long100});
+    EXPECT_EQ(result.length(), 255u);
+    EXPECT_EQ(result.bytes(), std::string(200, 'a') + "-" + std::string(54, 'b'));
+
+    // Never inside a double-byte character: "x" and 130 × "あ" would end mid-character.
+    std::string kana;
+    for (int i = 0; i < 130; ++i) kana += "\x82\xa0";
+    ShortString japanese = Format(ShortString("x%s%s", CodePage::Japanese),
+                                  {ShortString(kana.substr(0, 200), CodePage::Japanese),
+                                   ShortString(kana.substr(0, 100), CodePage::Japanese)});
+    EXPECT_EQ(japanese.length(), 255u);
+    EXPECT_EQ(japanese.toWide().size(), 128u);  // "x" and 127 whole characters
+
+    ShortString odd = Format(ShortString("xy%s", CodePage::Japanese),
+                             {ShortString(kana.substr(0, 254), CodePage::Japanese)});
+    EXPECT_EQ(odd.length(), 254u);  // byte 255 would split a character
+}
