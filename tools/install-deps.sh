@@ -42,11 +42,19 @@ fi
 
 export DEBIAN_FRONTEND=noninteractive
 echo "install-deps: installing ${missing[*]}"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+run() {
+  if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "$@" >>"$log" 2>&1; then
+    echo "install-deps: '$*' failed:" >&2
+    tail -n 40 "$log" >&2
+    exit 1
+  fi
+}
 if [ "$need_i386" -eq 1 ]; then
-  "${as_root[@]}" dpkg --add-architecture i386
+  run dpkg --add-architecture i386
 fi
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+run apt-get update
 # With the recommended packages: Wine's X11 and font libraries are among them.
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-  -o Dpkg::Use-Pty=0 "${missing[@]}" >/dev/null
+run apt-get install -y -o Dpkg::Use-Pty=0 "${missing[@]}"
 echo "install-deps: done"

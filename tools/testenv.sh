@@ -4,10 +4,13 @@
 # Runs COMMAND inside the environment the tests need, then takes it all down
 # again (also on failure or Ctrl-C) and exits with COMMAND's status:
 #   - a 32-bit Wine prefix in BUILD_DIR/wineprefix, made once and reused
-#     while its settings (tools/wine-settings.reg) and Wine stay the same;
+#     while its settings (tools/wine-settings.reg, tools/desktop-keeper.c)
+#     and Wine stay the same;
 #   - floppy drives A: and B: on the folders BUILD_DIR/floppy/a and b
-#     (no folder: no disk; tests mount disks there);
-#   - an Xvfb display, a persistent Wine server, a fixed C.UTF-8 locale.
+#     (no folder: no disk; tests mount disks there), unmounted at the end;
+#   - an Xvfb display, a persistent Wine server with its desktop kept open,
+#     a fixed C.UTF-8 locale (code page 1252 in Wine).
+# Logs go to BUILD_DIR/testenv-logs.
 #
 # Settings through the environment:
 #   TESTENV_DISPLAY=N   use X display :N instead of the first free one.
@@ -144,7 +147,7 @@ stamp=$({
 marker="$WINEPREFIX/.testenv-complete"
 
 if [ ! -f "$marker" ] || [ "$(cat "$marker")" != "$stamp" ]; then
-  say "making the Wine prefix $WINEPREFIX (takes about 20 s)"
+  say "making the Wine prefix $WINEPREFIX (takes about 15 s)"
   rm -rf "$WINEPREFIX"
   if ! timeout 300 wineboot -i 9>&- >"$log_dir/wineboot.log" 2>&1; then
     say "wineboot failed; its log:"
