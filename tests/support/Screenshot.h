@@ -2,7 +2,7 @@
 // the part of it that a window covers, frame included.
 #pragma once
 
-#include "Image.h"
+#include "ScreenImage.h"
 #include "Waiting.h"
 
 #include <windows.h>

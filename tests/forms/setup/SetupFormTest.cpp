@@ -102,8 +102,6 @@ TEST_F(SetupForm, ShowsMinimizedWithoutActivationAndNeverTopmost)
     EXPECT_STREQ(text, L"KAVRO Installer");
     GetWindowTextW(cl::Application().Handle(), text, 64);
     EXPECT_STREQ(text, L"KAVRO Installer");
-    EXPECT_EQ(Form1->ClientWidth(), 300);
-    EXPECT_EQ(Form1->ClientHeight(), 53);
     GetWindowTextW(Form1->Label1->Handle(), text, 64);
     EXPECT_STREQ(text, L"KAVRO  Integrate  Installer");
 
@@ -113,6 +111,8 @@ TEST_F(SetupForm, ShowsMinimizedWithoutActivationAndNeverTopmost)
     GetWindowRect(hwnd, &r);
     EXPECT_NEAR((r.left + r.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
     EXPECT_NEAR((r.top + r.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+    EXPECT_EQ(Form1->ClientWidth(), 300);
+    EXPECT_EQ(Form1->ClientHeight(), 53);
 }
 
 TEST_F(SetupForm, ExitAndCloseRequestsToEitherWindowEndTheProgram)
