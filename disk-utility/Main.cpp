@@ -1,10 +1,51 @@
 #include "Main.h"
 
+#include "CommandLine.h"
+#include "Convert.h"
+#include "DiskTools.h"
+#include "Format.h"
 #include "Help.h"
+#include "Language.h"
+#include "Paths.h"
+#include "ProgramStart.h"
 #include "Selptr1.h"
+#include "Text.h"
+#include "TextTable.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
 
 bool ContinueCopy = false;
 TFKForm* FKForm = nullptr;
+
+namespace {
+
+using cl::CodePage;
+
+// The tables for seven disks.
+constexpr std::int16_t MaxDisks = 7;
+constexpr std::int16_t MaxSubDirs = 7;
+
+const char* const VersionText = "Version 1.30";
+
+// The language row of a language index; English for every index but 0 to 5.
+const cl::TextTable& LanguageRow(std::int16_t Index)
+{
+    static const char* const rows[] = {"TEXTS_JP", "TEXTS_FR", "TEXTS_DE",
+                                       "TEXTS_IT", "TEXTS_PT", "TEXTS_ES"};
+    return cl::TextTable::resource(Index >= 0 && Index <= 5 ? rows[Index] : "TEXTS_EN");
+}
+
+void SetTopmost(HWND Window, bool Topmost)
+{
+    SetWindowPos(Window, Topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE);
+}
+
+}  // namespace
 
 void TFKForm::bindLayout(cl::TLayoutBinder& b)
 {
@@ -58,28 +99,421 @@ void TFKForm::bindLayout(cl::TLayoutBinder& b)
     b.handler("dlbCDROMChange", this, &TFKForm::dlbCDROMChange);
 }
 
-// Handlers still to be written.
-void TFKForm::FormCreate(cl::TObject*) {}
-void TFKForm::FormShow(cl::TObject*) {}
-void TFKForm::FormDestroy(cl::TObject*) {}
+// ---------------------------------------------------------------------------
+// Start-up
+
+void TFKForm::FormCreate(cl::TObject*)
+{
+    DriveBuf.reset(new char[10]());
+
+    DiskCount = 0;
+    CurDisk = 1;
+    ContinueCopy = true;
+    Step = 0;
+    JapaneseMode = false;
+    InfChosen = false;
+    InfName = ShortString("FLOPKIT.INF");
+    BackMode = false;
+    HelpText1 = HelpText2 = HelpText3 = "";
+
+    // Command line: "/BACK" alone, or a language and an INF file.
+    std::vector<ShortString> args = cl::CommandLineArguments();
+    ShortString first = args.empty() ? ShortString() : cl::UpperCase(args[0]);
+    if (first == "/BACK") {
+        BackMode = true;
+    } else {
+        LangOverrideCode = first.substr(1, 2);
+        LangOverride = !LangOverrideCode.empty();
+        if (args.size() == 2) {
+            InfChosen = true;
+            InfName = cl::UpperCase(args[1]);
+        }
+    }
+
+    for (std::int16_t i = 1; i <= 6; ++i) DiskNo[i] = cl::IntToStr(i);
+    lblVer->setCaption(VersionText);
+    for (std::int16_t row = 0; row <= 6; ++row) {
+        const cl::TextTable& texts = LanguageRow(row);
+        for (std::int16_t count = 1; count <= 5; ++count) {
+            if (const auto* entry = texts.find("NumberWord" + std::to_string(count)))
+                NumberWord[row][count] = texts.text(*entry);
+        }
+    }
+
+    // Every removable drive, A: to Z:.
+    cmbFDDrive->clearItems();
+    for (int d = 0; d < 26; ++d) {
+        wchar_t root[] = {static_cast<wchar_t>(L'A' + d), L':', L'\\', 0};
+        if (GetDriveTypeW(root) == DRIVE_REMOVABLE) {
+            char drive[] = {static_cast<char>('A' + d), ':', 0};
+            cmbFDDrive->addItem(ShortString(drive, CodePage::System));
+        }
+    }
+    cmbFDDrive->setItemIndex(0);
+
+    std::wstring path = cl::ProgramFilePath();
+    std::wstring folder = path.substr(0, path.find_last_of(L"\\:") + 1);
+    std::string folderBytes = cl::fromWide(folder, CodePage::System);
+    if (!ShortString::fits(folderBytes.size()))
+        throw cl::Exception(L"プログラムのフォルダのパスが長すぎます (255 バイトまで): " + folder);
+    ProgramDir = ShortString(folderBytes, CodePage::System);
+    dlbCDROM->setDirectory(ProgramDir);
+
+    Is144Machine = IsBiosTimerRunning();
+    ReadPrinterInfo();
+    SetLanguageTexts(LangIndex);
+    ShowDisksNeeded();
+    CreateDiskIcons();
+    SetTopmost(Handle(), true);
+    lblMes->setCaption(MsgSelectDrive);
+}
+
+void TFKForm::FormShow(cl::TObject*)
+{
+    if (InfChosen) return;
+}
+
+void TFKForm::FormDestroy(cl::TObject*)
+{
+    if (BackMode) {
+        // No folder: the system's program search finds the menu beside us.
+        cl::ExecProgram(ShortString("KVSETUP.EXE"), SW_SHOW);
+        cl::Application().ProcessMessages();
+    }
+    DriveBuf.reset();
+}
+
 void TFKForm::Image1Click(cl::TObject*) {}
-void TFKForm::imgDebugDblClick(cl::TObject*) {}
-void TFKForm::btbOKClick(cl::TObject*) {}
-void TFKForm::btbBackClick(cl::TObject*) {}
-void TFKForm::btbCanClick(cl::TObject*) {}
-void TFKForm::btnErrClick(cl::TObject*) {}
+
+void TFKForm::imgDebugDblClick(cl::TObject*)
+{
+    if (BorderStyle() != cl::bsDialog) setBorderStyle(cl::bsDialog);
+}
+
+bool TickReadingsShowRunningTimer(const std::array<std::uint64_t, 6>& Readings)
+{
+    return std::any_of(Readings.begin(), Readings.end(), [](std::uint64_t r) { return r != 0; });
+}
+
+bool IsBiosTimerRunning()
+{
+    // Win32 has no BIOS data area: the system's tick count stands in for the
+    // BIOS timer, read whole because its low byte alone may read 0 by chance.
+    std::array<std::uint64_t, 6> readings{};
+    for (auto& reading : readings) reading = GetTickCount64();
+    return TickReadingsShowRunningTimer(readings);
+}
+
+ShortString TFKForm::NumberWordFor(std::int16_t Language, std::int16_t Count) const
+{
+    if (Language < 0 || Language > 6 || Count < 0 || Count > 6) return ShortString();
+    return NumberWord[Language][Count];
+}
+
+ShortString TFKForm::DiskNoFor(std::int16_t Disk) const
+{
+    if (Disk < 0 || Disk > 6) return ShortString();
+    return DiskNo[Disk];
+}
+
+void TFKForm::ShowDisksNeeded()
+{
+    ShortString count = NumberWordFor(LangIndex, DiskCount);
+    if (JapaneseMode)
+        lblReq->setCaption(cl::Format(MsgDisksNeeded, {count, FDTypeText}));
+    else
+        lblReq->setCaption(cl::Format(MsgDisksNeeded, {count}));
+    lblNote->setCaption(MsgIntro);
+}
+
+void TFKForm::CreateDiskIcons()
+{
+    for (std::int16_t i = 0; i < DiskCount && i < MaxDisks; ++i) {
+        auto* icon = new cl::TImage(this);
+        // Named for test drivers and screen readers, as the designed controls are.
+        icon->setName("DiskIcon" + std::to_string(i + 1));
+        DiskIcons[i] = icon;
+        icon->setParent(Panel1);
+        icon->setBounds(120 + 22 * i, 48, 25, 25);
+        icon->setEnabled(true);
+        icon->setVisible(true);
+        icon->setPicture(imgSFD->Picture());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// INF files and language
+
+ShortString TFKForm::InfPath() const
+{
+    if (!ShortString::fits(ProgramDir.joinedLength(InfName)))
+        throw cl::Exception(L"INF ファイルのパスが長すぎます (255 バイトまで): " + ProgramDir.toWide() +
+                            InfName.toWide());
+    return ProgramDir + InfName;
+}
+
+ShortString TFKForm::ReadWindowsLanguage()
+{
+    ShortString code = cl::LanguageCodeFromSetting(cl::ReadLanguageSetting());
+    // The command line chooses the texts only; the disks stay in the
+    // section of the Windows setting.
+    LangIndex = cl::LanguageIndexFromCode(LangOverride ? LangOverrideCode : code);
+    return code;
+}
+
+void TFKForm::ReadPrinterInfo()
+{
+    ShortString SectionCode = ReadWindowsLanguage();
+    PrinterName = ReadInfString(InfPath(), "Printer", "Name", "KAVRO PRINTER");
+
+    if (cl::UpperCase(ReadInfString(InfPath(), "Mode", "ENLock", "NO")) == "YES") {
+        SectionCode = ShortString("EN");
+        LangIndex = 6;
+        lblVer->setCaption("Version 1.30E");
+    }
+    if (cl::UpperCase(ReadInfString(InfPath(), "Mode", "JPLock", "NO")) == "YES") {
+        SectionCode = ShortString("JP");
+        LangIndex = 0;
+        JapaneseMode = true;
+        lblVer->setCaption("Version 1.30J");
+        SetJapaneseFonts();
+        FDTypeText = ShortString(Is144Machine ? "1.44MB" : "1.2MB");
+    }
+
+    FDSizeFree = true;
+    if (cl::UpperCase(ReadInfString(InfPath(), "Mode", "FDSize", "FREE")) == "720") {
+        FDSizeFree = false;
+        FDTypeText = ShortString("2DD");
+    }
+
+    if (!InfChosen) {
+        std::int16_t n = cl::StrToInt16(ReadInfString(InfPath(), "Multi", "LIST", "0"));
+        MultiInfPath = InfPath();
+        if (n == 0) {
+            ListCount = 0;
+            InfChosen = true;
+        } else {
+            ListCount = n;
+        }
+    }
+    // The disks come from the printer INF, after the printer choice.
+    if (!InfChosen) return;
+
+    DisksRead = 0;
+    DiskCount = cl::StrToInt16(ReadInfString(InfPath(), SectionCode, "Disks", "0"));
+    if (DiskCount > 5 || DiskCount < 1) {
+        SectionCode = ShortString("EN");
+        DiskCount = cl::StrToInt16(ReadInfString(InfPath(), SectionCode, "Disks", "0"));
+    }
+    if (DiskCount > 5 || DiskCount < 1) {
+        cl::Application().MessageBox(
+            "Can not read information file. CD-ROM may be crash. Please Quit and rewrite INF file.",
+            "**** Flopkit debug error ****", MB_ICONERROR);
+        Panel1->setColor(cl::clBlack);
+    }
+    if (DiskCount < 1) return;
+
+    // The tables hold seven disks of seven subfolders: a larger count reads
+    // no further.
+    for (std::int16_t i = 1; i <= DiskCount && i <= MaxDisks; ++i) {
+        ShortString v = ReadInfString(InfPath(), SectionCode, "DIR" + cl::IntToStr(i), "EN");
+        DirName[i] = v;
+        SubDirCount[i] = std::min(cl::StrToInt16(GetListField(v, 1)), MaxSubDirs);
+        for (std::int16_t j = 0; j < SubDirCount[i]; ++j)
+            SubDirName[i][j] = GetListField(v, static_cast<std::int16_t>(j + 2));
+        DirName[i] = GetListField(v, 0);
+        DisksRead = i;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Texts
+
+void TFKForm::SetLanguageTexts(std::int16_t Index)
+{
+    HelpText2 = "";
+    HelpText3 = "";
+
+    // The row's texts, slot by slot in this order; a slot the row lacks
+    // keeps what it holds.
+    static const std::pair<const char*, ShortString TFKForm::*> messages[] = {
+        {"MsgSelectDrive", &TFKForm::MsgSelectDrive}, {"MsgDisksNeeded", &TFKForm::MsgDisksNeeded},
+        {"MsgInsertDisk", &TFKForm::MsgInsertDisk},   {"MsgConfirmQuit", &TFKForm::MsgConfirmQuit},
+        {"MsgCopying", &TFKForm::MsgCopying},         {"MsgIntro", &TFKForm::MsgIntro},
+        {"MsgNoDisk", &TFKForm::MsgNoDisk},           {"MsgWriteProtect", &TFKForm::MsgWriteProtect},
+        {"MsgNotEmpty", &TFKForm::MsgNotEmpty},       {"SourceCaption", &TFKForm::SourceCaption},
+        {"DestCaption", &TFKForm::DestCaption},
+    };
+    const std::pair<const char*, cl::TControl*> buttons[] = {
+        {"btbBack", btbBack}, {"btbOK", btbOK}, {"btbCopy", btbCopy}, {"btbCan", btbCan}, {"btnHelp", btnHelp},
+    };
+    static const std::pair<const char*, const char* TFKForm::*> helpTexts[] = {
+        {"HelpText1", &TFKForm::HelpText1}, {"HelpText2", &TFKForm::HelpText2}, {"HelpText3", &TFKForm::HelpText3},
+    };
+    static const std::pair<const char*, ShortString TFKForm::*> lastTexts[] = {
+        {"Trademark", &TFKForm::Trademark}, {"TitleText", &TFKForm::TitleText}, {"QuitText", &TFKForm::QuitText},
+    };
+
+    const cl::TextTable& row = LanguageRow(Index);
+    for (const auto& [slot, field] : messages)
+        if (const auto* entry = row.find(slot)) this->*field = row.text(*entry);
+    for (const auto& [slot, button] : buttons)
+        if (const auto* entry = row.find(slot)) button->setCaption(row.text(*entry));
+    // The paragraphs stay in the row, which lives as long as the program.
+    for (const auto& [slot, field] : helpTexts)
+        if (const auto* entry = row.find(slot)) this->*field = entry->text.c_str();
+    for (const auto& [slot, field] : lastTexts)
+        if (const auto* entry = row.find(slot)) this->*field = row.text(*entry);
+
+    lblCSF->setCaption(SourceCaption);
+    lblDSF->setCaption(DestCaption);
+}
+
+void TFKForm::SetJapaneseFonts()
+{
+    // "ＭＳ ゴシック" in Shift-JIS.
+    const ShortString japaneseFont("\x82\x6C\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4E",
+                                   CodePage::Japanese);
+    for (cl::TControl* control : std::initializer_list<cl::TControl*>{
+             Panel1, lblMes, lblNote, lblReq, btbBack, btbOK, btbCopy, btbCan, btnErr, btnHelp})
+        control->Font.setName(japaneseFont);
+}
+
+// ---------------------------------------------------------------------------
+// Screens of the wizard
+
+std::int16_t TFKForm::OfferedDisks() const
+{
+    std::int16_t offered = 0;
+    while (offered < DisksRead && offered < DiskCount && offered < MaxDisks && DiskIcons[offered])
+        ++offered;
+    return offered;
+}
+
+void TFKForm::ShowInsertDiskMessage()
+{
+    lblMes->Font.setColor(cl::clBlack);
+    lblMes->setCaption(cl::Format(MsgInsertDisk, {PrinterName, DiskNoFor(CurDisk), Drive}));
+}
+
+void TFKForm::btbOKClick(cl::TObject*)
+{
+    // A set that could not be read offers no disk: Next stays where it is.
+    if (Step == 0 && OfferedDisks() < 1) return;
+    if (Step == 1 && CurDisk >= OfferedDisks()) return;
+
+    lblMes->Font.setColor(cl::clBlack);
+    Drive = cmbFDDrive->item(cmbFDDrive->ItemIndex());
+    lblMes->setCaption(cl::Format(MsgInsertDisk, {PrinterName, DiskNoFor(CurDisk), Drive}));
+
+    if (Step == 0) {
+        std::size_t length = std::min<std::size_t>(Drive.length(), 9);
+        std::memcpy(DriveBuf.get(), Drive.c_str(), length);
+        DriveBuf[length] = '\0';
+        cl::Application().ProcessMessages();
+        imgInf->setPicture(imgFD->Picture());
+        cmbFDDrive->setVisible(false);
+        if (OfferedDisks() == 1) btbOK->setVisible(false);
+        lblDSF->setVisible(true);
+        lblDSF->setCaption(DestCaption + "(" + Drive + ")");
+        lblSFile->setCaption("");
+        lblDFile->setVisible(true);
+        lblDFile->setCaption("");
+        btbCopy->setVisible(true);
+        btbBack->setVisible(true);
+        lblReq->setVisible(false);
+        lblNote->setVisible(false);
+        Step = 1;
+        ShowDiskIcons(1);
+    } else {
+        // The current disk is skipped without copying.
+        imgInf->setPicture(imgFD->Picture());
+        ++CurDisk;
+        ShowDiskIcons(CurDisk);
+        ShowInsertDiskMessage();
+        if (CurDisk == OfferedDisks()) btbOK->setVisible(false);
+    }
+}
+
+void TFKForm::btbBackClick(cl::TObject*)
+{
+    btbOK->setVisible(true);
+    if (CurDisk <= 1) {
+        ResetWizard();
+        return;
+    }
+    imgInf->setPicture(imgFD->Picture());
+    --CurDisk;
+    ShowDiskIcons(CurDisk);
+    ShowInsertDiskMessage();
+}
+
+void TFKForm::ResetWizard()
+{
+    CurDisk = 1;
+    ShowDiskIcons(0);
+    Step = 0;
+    lblMes->Font.setColor(cl::clBlack);
+    lblMes->setCaption(MsgSelectDrive);
+    imgInf->setPicture(imgREQ->Picture());
+    for (cl::TControl* control : std::initializer_list<cl::TControl*>{
+             lblCSF, lblDSF, lblSFile, lblDFile, btbCopy, btbBack})
+        control->setVisible(false);
+    for (cl::TControl* control : std::initializer_list<cl::TControl*>{lblReq, btbOK, cmbFDDrive})
+        control->setVisible(true);
+}
+
+void TFKForm::ShowDiskIcons(std::int16_t N)
+{
+    const std::int16_t icons = std::min(DiskCount, MaxDisks);
+    for (std::int16_t i = 0; i < icons; ++i)
+        if (DiskIcons[i]) DiskIcons[i]->setPicture(N == 0 ? imgSFD->Picture() : imgSFDg->Picture());
+    if (N >= 1 && N <= icons && DiskIcons[N - 1]) DiskIcons[N - 1]->setPicture(imgSFD->Picture());
+}
+
+void TFKForm::ShowErrorState(bool Restore)
+{
+    // The buttons in the order they are switched, each with its entry of
+    // SavedVisible (btbBack, btbOK, btbCopy, btnHelp, btbCan).
+    const std::pair<cl::TControl*, int> buttons[] = {
+        {btbOK, 1}, {btbBack, 0}, {btbCopy, 2}, {btbCan, 4}, {btnHelp, 3},
+    };
+    if (!Restore) {
+        for (const auto& [button, entry] : buttons) {
+            SavedVisible[entry] = button->Visible();
+            button->setVisible(false);
+        }
+        btnErr->setVisible(true);
+        return;
+    }
+    imgInf->setPicture(imgHold->Picture());
+    for (const auto& [button, entry] : buttons) button->setVisible(SavedVisible[entry]);
+    btnErr->setVisible(false);
+    lblMes->Font.setColor(cl::clBlack);
+    lblMes->setCaption(lblHold->Caption());
+}
+
+void TFKForm::btnErrClick(cl::TObject*) { ShowErrorState(true); }
+
+void TFKForm::btbCanClick(cl::TObject*)
+{
+    SetTopmost(Handle(), false);
+    ShortString text = MsgConfirmQuit;
+    ShortString caption = btbCan->Caption();
+    cl::Application().ProcessMessages();
+    if (cl::Application().MessageBox(text, caption, MB_OKCANCEL | MB_ICONQUESTION) == IDOK) {
+        lblSFile->setVisible(false);
+        lblDFile->setVisible(false);
+        ContinueCopy = false;
+        cl::Application().ProcessMessages();
+        Close();
+    }
+    SetTopmost(Handle(), true);
+}
+
+void TFKForm::dlbCDROMChange(cl::TObject*) { flbCDROM->setDirectory(dlbCDROM->Directory()); }
+
+// The copy engine and the help dialog come with their own work.
 void TFKForm::btbCopyClick(cl::TObject*) {}
 void TFKForm::btnHelpClick(cl::TObject*) {}
-void TFKForm::dlbCDROMChange(cl::TObject*) {}
-void TFKForm::CreateDiskIcons() {}
-void TFKForm::ShowDisksNeeded() {}
-ShortString TFKForm::ReadWindowsLanguage() { return "EN"; }
-void TFKForm::ReadPrinterInfo() {}
-void TFKForm::SetLanguageTexts(std::int16_t) {}
-void TFKForm::SetJapaneseFonts() {}
-void TFKForm::ResetWizard() {}
-void TFKForm::ShowErrorState(bool) {}
-void TFKForm::ShowDiskIcons(std::int16_t) {}
-void TFKForm::ShowInsertDiskMessage() {}
 void TFKForm::CopyDisk(std::int16_t) {}
-bool IsBiosTimerRunning() { return true; }

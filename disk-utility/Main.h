@@ -13,6 +13,7 @@
 #include "Label.h"
 #include "Panel.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -98,6 +99,8 @@ public:
     ShortString QuitText;
     bool LangOverride = false;
     ShortString LangOverrideCode;
+    // Disks whose DIR value the last INF read took apart completely.
+    std::int16_t DisksRead = 0;
 
     const char* className() const override { return "TFKForm"; }
 
@@ -132,6 +135,17 @@ public:
     // The copy of one disk, by its index from 0.
     void CopyDisk(std::int16_t Index);
 
+    // The disks the wizard offers, 1 to this: each has its icon and its DIR
+    // value read. DiskCount for every set read without error; 0 when not
+    // even disk 1 can be offered.
+    std::int16_t OfferedDisks() const;
+    // ProgramDir followed by InfName; cl::Exception when that would not fit
+    // a short string.
+    ShortString InfPath() const;
+    // Table entries, the empty text outside the tables.
+    ShortString NumberWordFor(std::int16_t Language, std::int16_t Count) const;
+    ShortString DiskNoFor(std::int16_t Disk) const;
+
 protected:
     void bindLayout(cl::TLayoutBinder& b) override;
 };
@@ -141,3 +155,7 @@ extern TFKForm* FKForm;
 // Whether the system's tick counter runs: the 1.44 MB floppy rule applies,
 // else the 1.2 MB rule.
 bool IsBiosTimerRunning();
+// The decision on six readings of the whole tick count, taken in direct
+// succession: a counter that runs never reads 0 in all of them (its low byte
+// alone may, by chance).
+bool TickReadingsShowRunningTimer(const std::array<std::uint64_t, 6>& Readings);

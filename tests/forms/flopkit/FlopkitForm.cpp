@@ -1,0 +1,92 @@
+#include "FlopkitForm.h"
+
+#include "Application.h"
+#include "CommandLine.h"
+#include "Paths.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace flopkit_tests {
+
+const char* const CompleteInf =
+    "[Printer]\r\n"
+    "Name=KAVRO PRINTER\r\n"
+    "[Mode]\r\n"
+    "ENLock=NO\r\n"
+    "JPLock=NO\r\n"
+    "FDSize=FREE\r\n"
+    "[Multi]\r\n"
+    "LIST=0\r\n"
+    "[EN]\r\n"
+    "Disks=3\r\n"
+    "DIR1=DISK1,2,WIN31,WIN95\r\n"
+    "DIR2=DISK2,0\r\n"
+    "DIR3=DISK3,1,FONTS,IGNORED\r\n";
+
+void FlopkitForm::SetUp()
+{
+    language.set(L"ENU");
+    cl::Application().setTitle("KAVRO FD Creation Utility");
+    cl::Application().MessageBoxHook = [this](const std::wstring& text, const std::wstring& caption,
+                                              UINT flags) {
+        boxes.push_back({text, caption, flags});
+        if (whileBoxShown) whileBoxShown(boxes.back());
+        return answer;
+    };
+}
+
+void FlopkitForm::TearDown()
+{
+    // A form of a "/BACK" start would start the installer menu on its way out.
+    if (FKForm) FKForm->BackMode = false;
+    cl::Application().DestroyForms();
+    FKForm = nullptr;
+    cl::Application().MessageBoxHook = nullptr;
+    cl::overrideProgramFilePath(L"");
+    cl::overrideCommandLine(L"");
+}
+
+void FlopkitForm::writeFile(const std::wstring& name, const std::string& text) const
+{
+    std::ofstream out(std::filesystem::path(cd.file(name)), std::ios::binary);
+    out << text;
+}
+
+void FlopkitForm::start(const std::wstring& arguments)
+{
+    const std::wstring program = cd.file(L"FLOPKIT.EXE");
+    cl::overrideProgramFilePath(program);
+    cl::overrideCommandLine(L"\"" + program + L"\" " + arguments);
+    cl::Application().CreateForm(FKForm);
+}
+
+void FlopkitForm::startAndShow(const std::wstring& arguments)
+{
+    start(arguments);
+    FKForm->Show();
+}
+
+bool FlopkitForm::topmost() const
+{
+    return (GetWindowLongW(FKForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+const ShownBox& FlopkitForm::lastBox() const
+{
+    static const ShownBox none{L"(no box)", L"", 0};
+    return boxes.empty() ? none : boxes.back();
+}
+
+std::wstring text(const cl::TControl* control) { return control->Caption().toWide(); }
+std::wstring text(const cl::ShortString& s) { return s.toWide(); }
+std::wstring picture(const cl::TImage* image) { return image->Picture().name().toWide(); }
+
+bool windowShown(const cl::TControl* control)
+{
+    return (GetWindowLongW(control->Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void click(const cl::TControl* button) { SendMessageW(button->Handle(), BM_CLICK, 0, 0); }
+
+}  // namespace flopkit_tests
