@@ -39,7 +39,7 @@ void FlopkitForm::SetUp()
 void FlopkitForm::TearDown()
 {
     // A form of a "/BACK" start would start the installer menu on its way out.
-    if (FKForm) FKForm->BackMode = false;
+    if (cl::Application().MainForm()) FKForm->BackMode = false;
     cl::Application().DestroyForms();
     FKForm = nullptr;
     cl::Application().MessageBoxHook = nullptr;
