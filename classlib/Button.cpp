@@ -17,16 +17,6 @@ void TButton::handleCommand(WORD code)
     if (code == BN_CLICKED) Click();
 }
 
-bool TButton::setLayoutProperty(const std::string& name, const LayoutValue& value,
-                                LayoutContext& context)
-{
-    if (name == "Caption") {
-        TControl::setCaption(value.asText());
-        return true;
-    }
-    return TControl::setLayoutProperty(name, value, context);
-}
-
 TBitBtn::TBitBtn(TComponent* owner) : TButton(owner)
 {
     baseProc_ = registerControlClass(L"TBitBtn", L"BUTTON", 0);
@@ -65,7 +55,7 @@ bool TBitBtn::setLayoutProperty(const std::string& name, const LayoutValue& valu
         glyph_ = TPicture::fromResource(ShortString(value.asIdentifier()));
         return true;
     }
-    return TButton::setLayoutProperty(name, value, context);
+    return TControl::setLayoutProperty(name, value, context);
 }
 
 }  // namespace cl

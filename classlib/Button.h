@@ -10,10 +10,8 @@ class TButton : public TControl {
 public:
     explicit TButton(TComponent* owner);
 
-    bool setLayoutProperty(const std::string& name, const LayoutValue& value,
-                           LayoutContext& context) override;
-
 protected:
+    bool acceptsCaption() const override { return true; }
     WindowSpec windowSpec() const override;
     void handleCommand(WORD code) override;
     HBRUSH handleControlColor(HDC) override { return nullptr; }

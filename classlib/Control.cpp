@@ -247,6 +247,15 @@ void TControl::invalidate()
     }
 }
 
+void TControl::drawText(HDC dc, const std::wstring& text, RECT& rect, UINT flags) const
+{
+    HGDIOBJ old = SelectObject(dc, Font.handle());
+    SetTextColor(dc, colorToRGB(Font.color()));
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, flags);
+    SelectObject(dc, old);
+}
+
 void TControl::Click()
 {
     if (OnClick) OnClick(this);
@@ -304,6 +313,17 @@ bool TControl::handleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
     case WM_SIZE:
         realignChildren();
         return false;
+    case WM_PAINT: {
+        if (!paintsItself()) return false;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd_, &ps);
+        RECT client{};
+        GetClientRect(hwnd_, &client);
+        paint(dc, client);
+        EndPaint(hwnd_, &ps);
+        result = 0;
+        return true;
+    }
     default:
         return false;
     }
@@ -312,7 +332,9 @@ bool TControl::handleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
 bool TControl::setLayoutProperty(const std::string& name, const LayoutValue& value,
                                  LayoutContext& context)
 {
-    if (name == "Left") {
+    if (name == "Caption" && acceptsCaption()) {
+        caption_ = value.asText();
+    } else if (name == "Left") {
         left_ = value.asInteger();
     } else if (name == "Top") {
         top_ = value.asInteger();

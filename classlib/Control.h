@@ -100,7 +100,14 @@ protected:
     virtual void handleCommand(WORD /*code*/) {}
     virtual bool handleDrawItem(DRAWITEMSTRUCT* /*item*/) { return false; }
     virtual HBRUSH handleControlColor(HDC dc);
+    // Controls of our own classes draw themselves in paint(); superclassed
+    // system controls draw as the system does.
+    virtual bool paintsItself() const { return false; }
     virtual void paint(HDC /*dc*/, const RECT& /*client*/) {}
+    // Whether the layout may give the control a caption.
+    virtual bool acceptsCaption() const { return false; }
+    // Draws text in the control's font and font colour, over what is there.
+    void drawText(HDC dc, const std::wstring& text, RECT& rect, UINT flags) const;
     virtual void fontChanged();
     virtual void colorChanged();
     // Redraws the control, with whatever lies beneath it for a transparent one.

@@ -325,9 +325,7 @@ bool TForm::handleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
 bool TForm::setLayoutProperty(const std::string& name, const LayoutValue& value,
                               LayoutContext& context)
 {
-    if (name == "Caption") {
-        TControl::setCaption(value.asText());
-    } else if (name == "BorderStyle") {
+    if (name == "BorderStyle") {
         const std::string& style = value.asIdentifier();
         if (style == "bsNone") borderStyle_ = bsNone;
         else if (style == "bsSingle") borderStyle_ = bsSingle;

@@ -68,6 +68,7 @@ public:
 protected:
     virtual void bindLayout(TLayoutBinder& binder) = 0;
     WindowSpec windowSpec() const override;
+    bool acceptsCaption() const override { return true; }
     void createHandle() override;
     bool handleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 

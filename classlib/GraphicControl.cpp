@@ -7,16 +7,6 @@ TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) { parentCo
 bool TGraphicControl::handleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
 {
     switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        RECT client{};
-        GetClientRect(hwnd_, &client);
-        paint(dc, client);
-        EndPaint(hwnd_, &ps);
-        result = 0;
-        return true;
-    }
     case WM_ERASEBKGND:
         result = 1;  // paint() draws everything there is
         return true;

@@ -12,6 +12,7 @@ class TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TComponent* owner);
     bool isGraphic() const override { return true; }
+    bool paintsItself() const override { return true; }
 
 protected:
     bool handleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;

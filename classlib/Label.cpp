@@ -60,21 +60,14 @@ void TLabel::adjustSize()
 void TLabel::paint(HDC dc, const RECT& client)
 {
     FillRect(dc, &client, brushFor(effectiveColor()));
-    HGDIOBJ old = SelectObject(dc, Font.handle());
-    SetTextColor(dc, colorToRGB(Font.color()));
-    SetBkMode(dc, TRANSPARENT);
-    std::wstring text = Caption().toWide();
     RECT r = client;
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, textFlags);
-    SelectObject(dc, old);
+    drawText(dc, Caption().toWide(), r, textFlags);
 }
 
 bool TLabel::setLayoutProperty(const std::string& name, const LayoutValue& value,
                                LayoutContext& context)
 {
-    if (name == "Caption") {
-        TControl::setCaption(value.asText());
-    } else if (name == "AutoSize") {
+    if (name == "AutoSize") {
         autoSize_ = value.asBoolean();
     } else if (name == "WordWrap") {
         wordWrap_ = value.asBoolean();

@@ -23,6 +23,7 @@ public:
     void loaded() override { adjustSize(); }
 
 protected:
+    bool acceptsCaption() const override { return true; }
     WindowSpec windowSpec() const override;
     void paint(HDC dc, const RECT& client) override;
     void fontChanged() override;

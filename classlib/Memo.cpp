@@ -47,41 +47,34 @@ bool TMemo::handleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
         linesChanged();
         return false;
     case WM_ERASEBKGND:
-        result = 1;
+        result = 1;  // paint() draws everything there is
         return true;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        RECT client{};
-        GetClientRect(hwnd_, &client);
-        FillRect(dc, &client, brushFor(effectiveColor()));
-        HGDIOBJ old = SelectObject(dc, Font.handle());
-        SetTextColor(dc, colorToRGB(Font.color()));
-        SetBkMode(dc, TRANSPARENT);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        int y = 0;
-        const UINT flags = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL;
-        for (const ShortString& line : lines_) {
-            if (y >= client.bottom) break;
-            std::wstring text = line.toWide();
-            RECT r{client.left + 1, y, client.right - 1, client.bottom};
-            int height = metrics.tmHeight;
-            if (!text.empty()) {
-                RECT measure = r;
-                DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measure, flags | DT_CALCRECT);
-                height = measure.bottom - measure.top;
-                DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, flags);
-            }
-            y += height;
-        }
-        SelectObject(dc, old);
-        EndPaint(hwnd_, &ps);
-        result = 0;
-        return true;
-    }
     default:
         return TControl::handleMessage(msg, wp, lp, result);
+    }
+}
+
+void TMemo::paint(HDC dc, const RECT& client)
+{
+    FillRect(dc, &client, brushFor(effectiveColor()));
+    HGDIOBJ old = SelectObject(dc, Font.handle());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    const UINT flags = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL;
+    int y = 0;
+    for (const ShortString& line : lines_) {
+        if (y >= client.bottom) break;
+        std::wstring text = line.toWide();
+        int height = metrics.tmHeight;  // an empty line is one line high
+        if (!text.empty()) {
+            RECT measure{client.left + 1, y, client.right - 1, client.bottom};
+            drawText(dc, text, measure, flags | DT_CALCRECT);
+            height = measure.bottom - measure.top;
+            RECT r{client.left + 1, y, client.right - 1, client.bottom};
+            drawText(dc, text, r, flags);
+        }
+        y += height;
     }
 }
 

@@ -27,6 +27,8 @@ public:
 protected:
     WindowSpec windowSpec() const override;
     bool handleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+    bool paintsItself() const override { return true; }
+    void paint(HDC dc, const RECT& client) override;
 
 private:
     void linesChanged();

@@ -10,12 +10,12 @@ class TPanel : public TControl {
 public:
     explicit TPanel(TComponent* owner);
 
-    bool setLayoutProperty(const std::string& name, const LayoutValue& value,
-                           LayoutContext& context) override;
-
 protected:
     WindowSpec windowSpec() const override;
     bool handleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+    bool paintsItself() const override { return true; }
+    void paint(HDC dc, const RECT& client) override;
+    bool acceptsCaption() const override { return true; }
 };
 
 }  // namespace cl

@@ -206,6 +206,10 @@ TEST_F(ClassLibForms, MouseMessagesReachTheHandlers)
 TEST_F(ClassLibForms, MouseOverAControlWithoutHandlerDoesNotReachItsParent)
 {
     createAndShow();
+    // The pointer stays where an earlier test left it: start from elsewhere,
+    // so that every move below is a real move.
+    SetCursorPos(1, 1);
+    settle();
     auto moveOver = [](HWND hwnd, int dx) {
         RECT r{};
         GetWindowRect(hwnd, &r);
