@@ -185,6 +185,26 @@ TEST_F(ClassLibForms, LabelBreaksAtBlanksCutsOffAndUsesItsColours)
     EXPECT_TRUE(memo.rowsHave(16, 32, white));  // the first line wrapped
 }
 
+TEST_F(ClassLibForms, GraphicControlsNeverPaintOverTheWindowedControlsAboveThem)
+{
+    createAndShow();
+    // A bevel beneath the OK button whose lower and right lines cross the
+    // button's face; it is transparent, so nothing clips it by itself.
+    cl::TButton* ok = TestForm->btnOK;
+    auto* bevel = new cl::TBevel(TestForm);
+    bevel->setBounds(ok->Left() - 8, ok->Top() - 8, ok->Width() / 2 + 8, ok->Height() / 2 + 8);
+    bevel->setParent(ok->Parent());
+    ASSERT_TRUE(IsWindowVisible(bevel->Handle()));
+
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    Capture button = capture(ok->Handle());
+    EXPECT_EQ(button.at(5, button.height / 2 - 1), face) << "the bevel's lower line";
+    EXPECT_EQ(button.at(button.width / 2 - 1, 5), face) << "the bevel's right line";
+    // Beside the button the bevel's lines are drawn.
+    Capture panel = capture(ok->Parent()->Handle());
+    EXPECT_NE(panel.at(ok->Left() - 8, ok->Top()), panel.at(ok->Left() - 4, ok->Top())) << "its left line";
+}
+
 TEST_F(ClassLibForms, MouseMessagesReachTheHandlers)
 {
     createAndShow();
