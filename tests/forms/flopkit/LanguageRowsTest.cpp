@@ -52,7 +52,7 @@ struct Row {
 };
 
 const Row Rows[] = {
-    {"TEXTS_JP", 0, cl::CodePage::Japanese, 0, false, 2, 2,
+    {"TEXTS_JP", 0, cl::CodePage::Japanese, 0, true, 2, 2,
      {{"MsgInsertDisk", L"をフロッピーディスクドライブ"},
       {"MsgIntro", L"フロッピーディスク版の"},
       {"MsgNoDisk", L"フォーマットされていない"},
