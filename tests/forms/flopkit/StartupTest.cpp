@@ -320,8 +320,8 @@ TEST_F(Startup, TheJapaneseLockSetsJapaneseTextsInTheJapaneseFont)
     EXPECT_EQ(text(FKForm->btbBack), L"< 戻る");
     EXPECT_EQ(text(FKForm->btnHelp), L"ﾍﾙﾌﾟ");
     EXPECT_EQ(text(FKForm->lblCSF), L"Source file:");
-    EXPECT_EQ(text(FKForm->TitleText), L"") << "the Japanese row has no title";
-    EXPECT_EQ(text(FKForm->QuitText), L"");
+    EXPECT_EQ(text(FKForm->TitleText), L"ドライバディスク作成ユーティリティ");
+    EXPECT_EQ(text(FKForm->QuitText), L"終了");
     EXPECT_STREQ(FKForm->HelpText1, "");
     EXPECT_EQ(text(FKForm->FDTypeText), L"1.44MB");
 
