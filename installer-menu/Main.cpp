@@ -196,8 +196,7 @@ void TForm1::ReadSetupInf(const ShortString& FileName, const ShortString& Sectio
     DriverSetupCommand = DriverSetupCommandFor(ProgramDir, value.toWide());
 
     PrinterName = cl::ReadPrivateProfile(path, "Printer", "Name", "KAVRO PRINTER");
-    std::int32_t mode = cl::StrToInt(cl::ReadPrivateProfile(path, "Mode", "KAVROQUORVEL", "0"));
-    CdMode = static_cast<std::int16_t>(mode >= 0 && mode <= 2 ? mode : 2);
+    CdMode = cl::StrToInt16(cl::ReadPrivateProfile(path, "Mode", "KAVROQUORVEL", "0"));
 }
 
 void TForm1::ForceEnglish()

@@ -211,9 +211,10 @@ TEST_F(MenuStartUp, TheModeChoosesTheWelcomeLines)
         std::int16_t cdMode;
         const std::wstring* lines;
     };
-    // Values beyond the texts' three entries show the empty third one.
-    const Case cases[] = {{"0", 0, mode0}, {"1", 1, mode1}, {"2", 2, none}, {"3", 2, none},
-                          {"-1", 2, none}, {"65537", 2, none}, {" 1", 1, mode1}};
+    // The mode is a 16-bit number (65537 is 1); values beyond the texts'
+    // three entries show the empty third one.
+    const Case cases[] = {{"0", 0, mode0}, {"1", 1, mode1}, {"2", 2, none}, {"3", 3, none},
+                          {"-1", -1, none}, {"65537", 1, mode1}, {" 1", 1, mode1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         writeSetupInf(std::string("[Printer]\r\nName=KAVRO Test Printer\r\n[Mode]\r\nKAVROQUORVEL=") + c.mode +
