@@ -1,5 +1,7 @@
 #include "Process.h"
 
+#include <winternl.h>
+
 #include <utility>
 
 namespace testing_support {
@@ -27,7 +29,7 @@ Process& Process::operator=(Process&& other) noexcept
 
 Process Process::open(DWORD id)
 {
-    HANDLE h = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE, FALSE, id);
+    HANDLE h = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | PROCESS_TERMINATE, FALSE, id);
     if (!h) return failed(GetLastError());
     return Process(h, id, false);
 }
@@ -63,6 +65,32 @@ std::optional<DWORD> Process::exitCode() const
     DWORD code = 0;
     if (!GetExitCodeProcess(handle_, &code)) return std::nullopt;
     return code;
+}
+
+std::optional<unsigned long long> Process::exitTime() const
+{
+    FILETIME created{}, exited{}, kernel{}, user{};
+    if (!handle_ || running() || !GetProcessTimes(handle_, &created, &exited, &kernel, &user)) return std::nullopt;
+    return (static_cast<unsigned long long>(exited.dwHighDateTime) << 32) | exited.dwLowDateTime;
+}
+
+std::wstring Process::commandLine() const
+{
+    // The process's own copy: its environment block's parameters, which the
+    // system filled in when it made the process.
+    PROCESS_BASIC_INFORMATION basic{};
+    if (!handle_ || NtQueryInformationProcess(handle_, ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0)
+        return {};
+    PEB peb{};
+    RTL_USER_PROCESS_PARAMETERS parameters{};
+    if (!ReadProcessMemory(handle_, basic.PebBaseAddress, &peb, sizeof peb, nullptr) ||
+        !ReadProcessMemory(handle_, peb.ProcessParameters, &parameters, sizeof parameters, nullptr))
+        return {};
+    std::wstring line(parameters.CommandLine.Length / sizeof(wchar_t), L'\0');
+    if (!line.empty() &&
+        !ReadProcessMemory(handle_, parameters.CommandLine.Buffer, line.data(), parameters.CommandLine.Length, nullptr))
+        return {};
+    return line;
 }
 
 void Process::terminate(UINT exitCode)

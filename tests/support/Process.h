@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 namespace testing_support {
 
@@ -33,6 +34,12 @@ public:
     bool running() const;
     bool waitForExit(std::chrono::milliseconds timeout);
     std::optional<DWORD> exitCode() const;  // none while it runs
+    // When it ended, as system time in 100 ns units (the recorder's clock,
+    // StandIn.h); none while it runs.
+    std::optional<unsigned long long> exitTime() const;
+    // The whole command line it was started with, read from its memory;
+    // empty when it cannot be read.
+    std::wstring commandLine() const;
     void terminate(UINT exitCode = 1);
     void release() { endWithObject_ = false; }
 

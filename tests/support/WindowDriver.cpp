@@ -87,6 +87,21 @@ std::vector<DWORD> WindowDriver::processesNamed(const std::wstring& fileName)
     return ids;
 }
 
+std::vector<DWORD> WindowDriver::processesOf(const std::wstring& programPath)
+{
+    std::vector<DWORD> ids;
+    const std::wstring wanted = upper(programPath);
+    for (DWORD id : processesNamed(programPath.substr(programPath.find_last_of(L"\\/") + 1))) {
+        HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+        if (!process) continue;
+        wchar_t path[MAX_PATH * 4] = {};
+        DWORD size = MAX_PATH * 4;
+        if (QueryFullProcessImageNameW(process, 0, path, &size) && upper(path) == wanted) ids.push_back(id);
+        CloseHandle(process);
+    }
+    return ids;
+}
+
 std::vector<HWND> WindowDriver::topLevelWindows(DWORD processId)
 {
     TopLevelSearch search{processId, {}};

@@ -29,6 +29,9 @@ public:
     // Ids of the running processes whose program file is `fileName`
     // (L"SETUP.EXE"; no folder, any case).
     static std::vector<DWORD> processesNamed(const std::wstring& fileName);
+    // Ids of the running processes of exactly this program file (a Windows
+    // path, any case): a program of one CD folder, not its namesakes.
+    static std::vector<DWORD> processesOf(const std::wstring& programPath);
 
     // --- finding windows --------------------------------------------------
     // Visible top-level windows of process `processId` (0: of any process).

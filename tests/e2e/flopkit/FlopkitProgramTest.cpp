@@ -2,6 +2,7 @@
 // through window messages, as a user sees and uses it.
 #include "LanguageSetting.h"
 #include "Screenshot.h"
+#include "StandIn.h"
 #include "TemporaryFolder.h"
 #include "TestPaths.h"
 #include "WindowDriver.h"
@@ -10,10 +11,8 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 using namespace testing_support;
@@ -32,16 +31,6 @@ std::wstring insertDiskMessage(int disk)
 {
     return L"KAVRO PRINTER Driver Disk Duplication. Insert the destination Disk " + std::to_wstring(disk) +
            L" into floppy drive A: and Select Copy.";
-}
-
-bool fileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-std::string readFile(const std::wstring& path)
-{
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // Pixels of a control's area in a picture of its window, counted by colour.
@@ -278,22 +267,21 @@ TEST_F(FlopkitProgram, WalksThroughTheDisksByItsButtons)
 
 TEST_F(FlopkitProgram, ClosingAfterABackStartStartsTheInstallerMenu)
 {
-    const std::wstring recorder = buildDir() + L"\\fixtures\\start-recorder\\KVSETUP.EXE";
-    ASSERT_TRUE(CopyFileW(recorder.c_str(), cd.file(L"KVSETUP.EXE").c_str(), FALSE));
-    const std::wstring log = cd.file(L"KVSETUP.EXE.log");
+    StandIn menu(cd.file(L"KVSETUP.EXE"));  // it records its start and ends
 
     // Any other start starts nothing on the way out.
     start(L"/FR");
     quit();
-    EXPECT_TRUE(WindowDriver::processesNamed(L"KVSETUP.EXE").empty());
-    EXPECT_FALSE(fileExists(log));
+    EXPECT_TRUE(WindowDriver::processesOf(menu.path()).empty());
+    EXPECT_TRUE(menu.events().empty());
 
     start(L"/BACK");
     quit();
-    ASSERT_TRUE(waitFor([&] { return readFile(log).find("KVSETUP.EXE") != std::string::npos; }))
-        << "the installer menu was not started";
-    const std::string starts = readFile(log);
-    EXPECT_EQ(std::count(starts.begin(), starts.end(), '\n'), 1) << starts;
+    ASSERT_TRUE(menu.waitForStarts(1)) << "the installer menu was not started";
+    ASSERT_TRUE(waitFor([&] { return WindowDriver::processesOf(menu.path()).empty(); }));
+    const auto starts = menu.starts();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].commandLine, L"KVSETUP.EXE") << "no folder, no argument";
 }
 
 }  // namespace

@@ -88,13 +88,11 @@ protected:
 TEST_F(SetupForm, ShowsMinimizedWithoutActivationAndNeverTopmost)
 {
     cl::Application().CreateForm(Form1);
-    HWND before = GetForegroundWindow();
     Form1->Show();  // no menu beside it: nothing starts, nothing is shown
     HWND hwnd = Form1->Handle();
     EXPECT_TRUE(IsIconic(hwnd));
     EXPECT_TRUE(IsWindowVisible(hwnd));
     EXPECT_NE(GetForegroundWindow(), hwnd);
-    (void)before;
     EXPECT_FALSE(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
 
     wchar_t text[64] = {};
