@@ -13,7 +13,9 @@
 # Logs go to BUILD_DIR/testenv-logs.
 #
 # Settings through the environment:
-#   TESTENV_DISPLAY=N   use X display :N instead of the first free one.
+#   TESTENV_DISPLAY=N      use X display :N instead of the first free one;
+#   TESTENV_USE_DISPLAY=1  start no Xvfb: use the display in DISPLAY (for a
+#                          user at the screen, tools/demo.sh).
 set -euo pipefail
 
 # Bump when the way the prefix is made changes, so that old prefixes are remade.
@@ -115,24 +117,32 @@ trap 'on_signal TERM 15' TERM
 trap 'on_signal HUP 1' HUP
 
 # --- display ---------------------------------------------------------------
-display_file="$log_dir/display"
-rm -f "$display_file"
-# -displayfd tells the display number once the server accepts clients.
-Xvfb -displayfd 3 ${TESTENV_DISPLAY:+":$TESTENV_DISPLAY"} -screen 0 1024x768x24 \
-  -nolisten tcp -noreset 3>"$display_file" 9>&- </dev/null >"$log_dir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$display_file" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$display_file" ]; then
-  say "Xvfb did not start; its log:"
-  tail -n 20 "$log_dir/xvfb.log" >&2
-  exit 1
+if [ "${TESTENV_USE_DISPLAY:-0}" = 1 ]; then
+  if [ -z "${DISPLAY:-}" ]; then
+    say "TESTENV_USE_DISPLAY=1 needs a display in DISPLAY"
+    exit 1
+  fi
+  export DISPLAY
+else
+  display_file="$log_dir/display"
+  rm -f "$display_file"
+  # -displayfd tells the display number once the server accepts clients.
+  Xvfb -displayfd 3 ${TESTENV_DISPLAY:+":$TESTENV_DISPLAY"} -screen 0 1024x768x24 \
+    -nolisten tcp -noreset 3>"$display_file" 9>&- </dev/null >"$log_dir/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -s "$display_file" ]; then
+    say "Xvfb did not start; its log:"
+    tail -n 20 "$log_dir/xvfb.log" >&2
+    exit 1
+  fi
+  DISPLAY=":$(tr -d '[:space:]' <"$display_file")"
+  export DISPLAY
 fi
-DISPLAY=":$(tr -d '[:space:]' <"$display_file")"
-export DISPLAY
 
 # --- Wine prefix -----------------------------------------------------------
 # A server left by an interrupted run would keep old drive settings.

@@ -215,6 +215,38 @@ TEST_F(FlopkitProgram, ShowsItsFirstScreenInJapaneseGermanAndPortuguese)
     }
 }
 
+// The printer INF files of the sample CD (sample-cd/), named on the command
+// line: they hold every key the utility reads, so the version label stays
+// black, and give each printer its disk set.
+TEST_F(FlopkitProgram, ReadsTheSampleCdsPrinterInfFilesWithoutAMissingValue)
+{
+    struct Case {
+        const wchar_t* inf;
+        const wchar_t* printer;
+        const wchar_t* countWord;
+        int disks;
+    };
+    const Case cases[] = {{L"NIMBRA5.INF", L"KAVRO Nimbra 500", L"Two", 2}, {L"NIMBRA7.INF", L"KAVRO Nimbra 700", L"Three", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toUtf8(c.inf));
+        ASSERT_TRUE(CopyFileW((sourceDir() + L"\\..\\sample-cd\\" + c.inf).c_str(), cd.file(c.inf).c_str(), FALSE));
+        start(std::wstring(L"/EN ") + c.inf);
+        EXPECT_EQ(textOf(L"lblReq"), std::wstring(c.countWord) +
+                                         L" formatted 3 ½\" high-density floppy diskettes (1.44MB) will be required "
+                                         L"for this operation.");
+        EXPECT_NE(WindowDriver::findChildByName(window, L"DiskIcon" + std::to_wstring(c.disks)), nullptr);
+        EXPECT_EQ(WindowDriver::findChildByName(window, L"DiskIcon" + std::to_wstring(c.disks + 1)), nullptr);
+        EXPECT_EQ(textOf(L"lblVer"), L"Version 1.30");
+        ColourCount version = coloursIn(Screenshot::ofWindowWhenSettled(window), window, control(L"lblVer"));
+        EXPECT_GT(version.black, 10);
+        EXPECT_EQ(version.navy, 0) << "a value is missing";
+        clickAndWaitFor(L"btbOK", std::wstring(c.printer) +
+                                      L" Driver Disk Duplication. Insert the destination Disk 1 into floppy drive A: "
+                                      L"and Select Copy.");
+        quit();
+    }
+}
+
 TEST_F(FlopkitProgram, WalksThroughTheDisksByItsButtons)
 {
     start();
