@@ -1,0 +1,95 @@
+// WATCH.exe RESULTS STOP CAPTION...: the window watcher of the start-up
+// benchmark (tools/bench-startup.sh). It looks for a newly shown top-level
+// window with one of the captions every millisecond; for each one it
+// appends to RESULTS (UTF-8) the line
+//
+//   <program file name>,<ms from its process's creation>,<peak KiB so far>
+//
+// and asks the window to close, so that the started program ends. It runs
+// until the file STOP exists. Paths are Windows paths.
+#include <windows.h>
+#include <mmsystem.h>
+#include <psapi.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Watch {
+    std::vector<std::wstring> captions;
+    std::set<std::pair<DWORD, unsigned long long>> seen;  // process id and creation time
+    FILE* results = nullptr;
+};
+
+unsigned long long ticks(const FILETIME& t)
+{
+    return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+}
+
+void record(Watch& watch, HWND window)
+{
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id);
+    if (!process) return;
+    FILETIME now{}, created{}, exited{}, kernel{}, user{};
+    GetSystemTimeAsFileTime(&now);
+    if (GetProcessTimes(process, &created, &exited, &kernel, &user) && watch.seen.insert({id, ticks(created)}).second) {
+        PROCESS_MEMORY_COUNTERS memory{};
+        memory.cb = sizeof memory;
+        GetProcessMemoryInfo(process, &memory, sizeof memory);
+        wchar_t path[MAX_PATH * 2] = {};
+        DWORD size = MAX_PATH * 2;
+        QueryFullProcessImageNameW(process, 0, path, &size);
+        std::wstring name = path;
+        name.erase(0, name.find_last_of(L"\\/") + 1);
+        std::fprintf(watch.results, "%ls,%.1f,%lu\n", name.c_str(), (ticks(now) - ticks(created)) / 10000.0,
+                     static_cast<unsigned long>(memory.PeakWorkingSetSize / 1024));
+        std::fflush(watch.results);
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+    CloseHandle(process);
+}
+
+BOOL CALLBACK visit(HWND window, LPARAM param)
+{
+    auto& watch = *reinterpret_cast<Watch*>(param);
+    if (!IsWindowVisible(window)) return TRUE;
+    wchar_t text[128] = {};
+    GetWindowTextW(window, text, 128);
+    for (const std::wstring& caption : watch.captions)
+        if (caption == text) record(watch, window);
+    return TRUE;
+}
+
+}  // namespace
+
+int main()
+{
+    int argc = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (!argv || argc < 4) {
+        std::fprintf(stderr, "usage: WATCH RESULTS STOP CAPTION...\n");
+        return 2;
+    }
+    Watch watch;
+    watch.results = _wfopen(argv[1], L"a");
+    if (!watch.results) {
+        std::fprintf(stderr, "WATCH: cannot write %ls\n", argv[1]);
+        return 1;
+    }
+    for (int i = 3; i < argc; ++i) watch.captions.push_back(argv[i]);
+    timeBeginPeriod(1);
+    while (GetFileAttributesW(argv[2]) == INVALID_FILE_ATTRIBUTES) {
+        EnumWindows(visit, reinterpret_cast<LPARAM>(&watch));
+        Sleep(1);
+    }
+    timeEndPeriod(1);
+    std::fclose(watch.results);
+    return 0;
+}
