@@ -127,9 +127,11 @@ std::vector<ShortString> TFileListBox::listFiles(const ShortString& folder)
         } while (FindNextFileW(find, &data));
         FindClose(find);
     }
+    // The order of a sorted list box: the system's string order with letter
+    // case ignored (the same on every machine), then the exact names.
     std::sort(names.begin(), names.end(), [](const std::wstring& a, const std::wstring& b) {
-        int order = CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
-                                         static_cast<int>(b.size()), TRUE);
+        int order = CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE | SORT_STRINGSORT, a.c_str(),
+                                   static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()));
         if (order != CSTR_EQUAL) return order == CSTR_LESS_THAN;
         return a < b;  // names that differ only in letter case, on a case-sensitive disk
     });
