@@ -2,7 +2,9 @@
 
 #include "Application.h"
 #include "CommandLine.h"
+#include "Help.h"
 #include "Paths.h"
+#include "Selptr1.h"
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,34 @@ const char* const CompleteInf =
     "DIR2=DISK2,0\r\n"
     "DIR3=DISK3,1,FONTS,IGNORED\r\n";
 
+namespace {
+FlopkitForm* watching = nullptr;
+}
+
+// A dialog is up once its modal showing has put it on the screen.
+void CALLBACK FlopkitForm::watchDialogs(HWND, UINT, UINT_PTR, DWORD)
+{
+    static bool busy = false;
+    FlopkitForm* test = watching;
+    if (!test || busy) return;
+    busy = true;
+    auto watch = [](cl::TForm* dialog, bool& up, int& shown, const std::function<void()>& action,
+                    cl::TControl* closeButton) {
+        const bool nowUp = dialog && dialog->Modal() && IsWindowVisible(dialog->Handle());
+        if (nowUp && !up) {
+            up = true;
+            ++shown;
+            if (action) action();
+            else click(closeButton);
+        }
+        if (!nowUp) up = false;
+    };
+    watch(frmSel, test->printerChoiceUp_, test->printerChoicesShown, test->inPrinterChoice,
+          frmSel ? frmSel->Button2 : nullptr);
+    watch(frmHelp, test->helpUp_, test->helpsShown, test->inHelp, frmHelp ? frmHelp->btnOK : nullptr);
+    busy = false;
+}
+
 void FlopkitForm::SetUp()
 {
     language.set(L"ENU");
@@ -34,14 +64,20 @@ void FlopkitForm::SetUp()
         if (whileBoxShown) whileBoxShown(boxes.back());
         return answer;
     };
+    watching = this;
+    dialogWatch_ = SetTimer(nullptr, 0, 10, &FlopkitForm::watchDialogs);
 }
 
 void FlopkitForm::TearDown()
 {
     // A form of a "/BACK" start would start the installer menu on its way out.
     if (cl::Application().MainForm()) FKForm->BackMode = false;
+    KillTimer(nullptr, dialogWatch_);
+    watching = nullptr;
     cl::Application().DestroyForms();
     FKForm = nullptr;
+    frmHelp = nullptr;
+    frmSel = nullptr;
     cl::Application().MessageBoxHook = nullptr;
     cl::overrideProgramFilePath(L"");
     cl::overrideCommandLine(L"");
@@ -59,6 +95,8 @@ void FlopkitForm::start(const std::wstring& arguments)
     cl::overrideProgramFilePath(program);
     cl::overrideCommandLine(L"\"" + program + L"\" " + arguments);
     cl::Application().CreateForm(FKForm);
+    cl::Application().CreateForm(frmHelp);
+    cl::Application().CreateForm(frmSel);
 }
 
 void FlopkitForm::startAndShow(const std::wstring& arguments)
