@@ -256,6 +256,21 @@ void TControl::drawText(HDC dc, const std::wstring& text, RECT& rect, UINT flags
     SelectObject(dc, old);
 }
 
+void TControl::excludeWindowedSiblings(HDC dc) const
+{
+    // A transparent window is not clipped by its siblings (so that what lies
+    // beneath shows through), so it would paint over the windowed controls
+    // that lie above it.
+    if (!parent_) return;
+    for (const TControl* sibling : parent_->children_) {
+        if (sibling->isGraphic() || !sibling->hwnd_ || !IsWindowVisible(sibling->hwnd_)) continue;
+        RECT r{};
+        GetWindowRect(sibling->hwnd_, &r);
+        MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
+        ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+    }
+}
+
 void TControl::Click()
 {
     if (OnClick) OnClick(this);
@@ -317,6 +332,7 @@ bool TControl::handleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
         if (!paintsItself()) return false;
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd_, &ps);
+        if (isGraphic()) excludeWindowedSiblings(dc);
         RECT client{};
         GetClientRect(hwnd_, &client);
         paint(dc, client);

@@ -103,6 +103,9 @@ protected:
     // Controls of our own classes draw themselves in paint(); superclassed
     // system controls draw as the system does.
     virtual bool paintsItself() const { return false; }
+    // Keeps a graphic control's painting off the windowed controls of its
+    // parent, which always lie above it.
+    void excludeWindowedSiblings(HDC dc) const;
     virtual void paint(HDC /*dc*/, const RECT& /*client*/) {}
     // Whether the layout may give the control a caption.
     virtual bool acceptsCaption() const { return false; }

@@ -201,6 +201,69 @@ TEST_F(FlopkitProgram, ShowsItsFirstScreenInEnglish)
     quit();
 }
 
+// The first screen in a language of its own, on this Western Windows (code
+// page 1252): the Japanese texts too reach the window as Japanese.
+TEST_F(FlopkitProgram, ShowsItsFirstScreenInJapaneseGermanAndPortuguese)
+{
+    ASSERT_EQ(GetACP(), 1252u) << "the Japanese case proves nothing on a Japanese Windows";
+    struct Case {
+        const char* name;
+        const wchar_t* windowsLanguage;
+        const char* inf;
+        const wchar_t* selectDrive;
+        const wchar_t* disksNeeded;
+        const wchar_t* intro;
+        const wchar_t* next;
+        const wchar_t* help;
+        const wchar_t* quit;
+        const wchar_t* version;
+    };
+    const Case cases[] = {
+        {"japanese", L"ENU",
+         "[Printer]\r\nName=KAVRO PRINTER\r\n[Mode]\r\nENLock=NO\r\nJPLock=YES\r\nFDSize=FREE\r\n"
+         "[Multi]\r\nLIST=0\r\n[JP]\r\nDisks=2\r\nDIR1=DISK1,0\r\nDIR2=DISK2,0\r\n",
+         L"コピー先のフロッピーディスクドライブを選択してください。",
+         L"２枚のフォーマット済み 1.44MBフロッピーディスクが必要です。",
+         L"フロッピーディスクからインストールを行いたい方は、このユーティリティでフロッピーディスク"
+         L"版のプリンタドライバ・ユーティリティ\u3000セットアップディスクを作成してください。",
+         L"次へ >", L"\uFF8D\uFF99\uFF8C\uFF9F", L"終了", L"Version 1.30J"},
+        {"german", L"DEU",
+         "[Printer]\r\nName=KAVRO PRINTER\r\n[Mode]\r\nENLock=NO\r\nJPLock=NO\r\nFDSize=FREE\r\n"
+         "[Multi]\r\nLIST=0\r\n[DE]\r\nDisks=3\r\nDIR1=DISK1,0\r\nDIR2=DISK2,0\r\nDIR3=DISK3,0\r\n",
+         L"Wählen Sie das Diskettenlaufwerk aus, auf das Sie kopieren wollen.",
+         L"Für diesen Vorgang benötigen Sie drei formatierte 3,5-Zoll-HD-Disketten (1,44 MB).",
+         L"Verwenden Sie dieses Utility, wenn Sie den Druckertreiber von Diskette installieren wollen.",
+         L"Nächste >", L"Hilfe", L"Verlassen", L"Version 1.30"},
+        {"portuguese", L"PTB",
+         "[Printer]\r\nName=KAVRO PRINTER\r\n[Mode]\r\nENLock=NO\r\nJPLock=NO\r\nFDSize=FREE\r\n"
+         "[Multi]\r\nLIST=0\r\n[PT]\r\nDisks=2\r\nDIR1=DISK1,0\r\nDIR2=DISK2,0\r\n",
+         L"Seleccione a unidade de destino para onde quer copiar.",
+         L"Para esta operação são necessárias duas disquetes formatadas de 3 1/2\" e alta densidade (1,44 MB).",
+         L"Se quiser instalar o controlador da impressora a partir de disquetes, use este utilitário.",
+         L"Prosseguir >", L"Auxílio", L"Sair", L"Version 1.30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        language.set(c.windowsLanguage);
+        std::ofstream(std::filesystem::path(cd.file(L"FLOPKIT.INF")), std::ios::binary) << c.inf;
+        start();
+        EXPECT_EQ(textOf(L"lblMes"), c.selectDrive);
+        EXPECT_EQ(textOf(L"lblReq"), c.disksNeeded);
+        EXPECT_EQ(textOf(L"lblNote"), c.intro);
+        EXPECT_EQ(textOf(L"btbOK"), c.next);
+        EXPECT_EQ(textOf(L"btnHelp"), c.help);
+        EXPECT_EQ(textOf(L"btbCan"), c.quit);
+        EXPECT_EQ(textOf(L"lblVer"), c.version);
+        // Texts drawn, each in its colour, in whatever font was asked for.
+        Image shot = Screenshot::ofWindowWhenSettled(window);
+        EXPECT_GT(coloursIn(shot, window, control(L"lblReq")).red, 50);
+        EXPECT_GT(coloursIn(shot, window, control(L"lblNote")).navy, 50);
+        EXPECT_GT(coloursIn(shot, window, control(L"lblMes")).black, 50);
+        saveScreenshot(std::string("flopkit-first-screen-") + c.name + ".png");
+        quit();
+    }
+}
+
 TEST_F(FlopkitProgram, WalksThroughTheDisksByItsButtons)
 {
     start();

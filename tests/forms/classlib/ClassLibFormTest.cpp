@@ -185,6 +185,26 @@ TEST_F(ClassLibForms, LabelBreaksAtBlanksCutsOffAndUsesItsColours)
     EXPECT_TRUE(memo.rowsHave(16, 32, white));  // the first line wrapped
 }
 
+TEST_F(ClassLibForms, GraphicControlsNeverPaintOverTheWindowedControlsAboveThem)
+{
+    createAndShow();
+    // A bevel beneath the OK button whose lower and right lines cross the
+    // button's face; it is transparent, so nothing clips it by itself.
+    cl::TButton* ok = TestForm->btnOK;
+    auto* bevel = new cl::TBevel(TestForm);
+    bevel->setBounds(ok->Left() - 8, ok->Top() - 8, ok->Width() / 2 + 8, ok->Height() / 2 + 8);
+    bevel->setParent(ok->Parent());
+    ASSERT_TRUE(IsWindowVisible(bevel->Handle()));
+
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    Capture button = capture(ok->Handle());
+    EXPECT_EQ(button.at(5, button.height / 2 - 1), face) << "the bevel's lower line";
+    EXPECT_EQ(button.at(button.width / 2 - 1, 5), face) << "the bevel's right line";
+    // Beside the button the bevel's lines are drawn.
+    Capture panel = capture(ok->Parent()->Handle());
+    EXPECT_NE(panel.at(ok->Left() - 8, ok->Top()), panel.at(ok->Left() - 4, ok->Top())) << "its left line";
+}
+
 TEST_F(ClassLibForms, MouseMessagesReachTheHandlers)
 {
     createAndShow();
@@ -203,17 +223,31 @@ TEST_F(ClassLibForms, MouseMessagesReachTheHandlers)
     EXPECT_EQ(TestForm->spotClicks, 2);  // the first press of the double click
 }
 
+// Moves the pointer as the mouse does: through the system's input queue, so
+// that the window under the pointer is found by hit-testing.
+void pointerTo(int x, int y)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = (x * 65536 + 32768) / GetSystemMetrics(SM_CXSCREEN);
+    input.mi.dy = (y * 65536 + 32768) / GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+}
+
 TEST_F(ClassLibForms, MouseOverAControlWithoutHandlerDoesNotReachItsParent)
 {
-    createAndShow();
-    // The pointer stays where an earlier test left it: start from elsewhere,
-    // so that every move below is a real move.
-    SetCursorPos(1, 1);
+    // The pointer stays where an earlier test left it, and a window shown
+    // under it gets a move: start from outside the form, and count from when
+    // the form is up.
+    pointerTo(1, 1);
     settle();
+    createAndShow();
+    TestForm->panelMoves = 0;
     auto moveOver = [](HWND hwnd, int dx) {
         RECT r{};
         GetWindowRect(hwnd, &r);
-        SetCursorPos((r.left + r.right) / 2 + dx, (r.top + r.bottom) / 2);
+        pointerTo((r.left + r.right) / 2 + dx, (r.top + r.bottom) / 2);
     };
     // Over the label (and a bevel) the panel's handler must not run...
     moveOver(TestForm->lblQuiet->Handle(), 0);
@@ -226,7 +260,7 @@ TEST_F(ClassLibForms, MouseOverAControlWithoutHandlerDoesNotReachItsParent)
     // ...over the panel itself it does.
     RECT panel{};
     GetWindowRect(TestForm->Panel1->Handle(), &panel);
-    SetCursorPos(panel.left + 390, panel.top + 180);
+    pointerTo(panel.left + 390, panel.top + 180);
     EXPECT_TRUE(pumpUntil([] { return TestForm->panelMoves > 0; }, 3000));
 }
 

@@ -320,8 +320,8 @@ TEST_F(Startup, TheJapaneseLockSetsJapaneseTextsInTheJapaneseFont)
     EXPECT_EQ(text(FKForm->btbBack), L"< 戻る");
     EXPECT_EQ(text(FKForm->btnHelp), L"ﾍﾙﾌﾟ");
     EXPECT_EQ(text(FKForm->lblCSF), L"Source file:");
-    EXPECT_EQ(text(FKForm->TitleText), L"") << "the Japanese row has no title";
-    EXPECT_EQ(text(FKForm->QuitText), L"");
+    EXPECT_EQ(text(FKForm->TitleText), L"ドライバディスク作成ユーティリティ");
+    EXPECT_EQ(text(FKForm->QuitText), L"終了");
     EXPECT_STREQ(FKForm->HelpText1, "");
     EXPECT_EQ(text(FKForm->FDTypeText), L"1.44MB");
 
@@ -771,7 +771,7 @@ TEST_F(Startup, EveryLanguageIndexChoosesItsRow)
         const wchar_t* title;
     };
     const Case cases[] = {
-        {0, L"コピー先のフロッピーディスクドライブを選択してください。", L"終了", 0, L""},
+        {0, L"コピー先のフロッピーディスクドライブを選択してください。", L"終了", 0, L"ドライバディスク作成ユーティリティ"},
         {1, L"Sélectionnez le lecteur de disquette destination.", L"Quitter", 3, L"Génération de disquettes"},
         {2, L"Wählen Sie das Diskettenlaufwerk aus, auf das Sie kopieren wollen.", L"Verlassen", 3,
          L"Utility zum Erstellen einer Druckertreiberdiskette"},
@@ -792,8 +792,7 @@ TEST_F(Startup, EveryLanguageIndexChoosesItsRow)
         FKForm->SetLanguageTexts(static_cast<std::int16_t>(c.index));
         EXPECT_EQ(text(FKForm->MsgSelectDrive), c.selectDrive);
         EXPECT_EQ(text(FKForm->btbCan), c.quit);
-        EXPECT_EQ(text(FKForm->TitleText), c.index == 0 ? L"Driver Disk Creation Utility" : c.title)
-            << "a row without a title keeps the one before";
+        EXPECT_EQ(text(FKForm->TitleText), c.title);
         const char* help[] = {FKForm->HelpText1, FKForm->HelpText2, FKForm->HelpText3};
         for (int i = 1; i < 3; ++i) EXPECT_EQ(*help[i] != 0, i < c.helpParagraphs) << "HelpText" << i + 1;
         EXPECT_EQ(text(FKForm->lblCSF), text(FKForm->SourceCaption));

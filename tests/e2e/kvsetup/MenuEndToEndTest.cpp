@@ -1,0 +1,287 @@
+// The real KVSETUP.EXE in a CD folder beside stand-ins for the programs it
+// starts, driven and read from this process through window messages.
+#include "LanguageSetting.h"
+#include "Screenshot.h"
+#include "StandIn.h"
+#include "TemporaryFolder.h"
+#include "TestPaths.h"
+#include "WindowDriver.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using testing_support::Process;
+using testing_support::StandIn;
+using testing_support::WindowDriver;
+using testing_support::waitFor;
+
+namespace {
+
+const wchar_t* const menuCaption = L"KAVRO  Installer";
+constexpr std::chrono::seconds exitWait{10};
+
+class MenuEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        cd_ = folder_.file(L"KAVRO CD") + L"\\";
+        CreateDirectoryW(cd_.c_str(), nullptr);
+        ASSERT_TRUE(CopyFileW(testing_support::programPath(L"KVSETUP.EXE").c_str(), (cd_ + L"KVSETUP.EXE").c_str(),
+                              FALSE));
+        language_.set(L"ENU");
+    }
+
+    const std::wstring& cd() const { return cd_; }
+    std::wstring scratch(const std::wstring& name) const { return folder_.file(name); }
+
+    void writeSetupInf(const std::string& text)
+    {
+        HANDLE file = CreateFileW((cd_ + L"SETUP.INF").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD written = 0;
+        WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        CloseHandle(file);
+    }
+
+    // Starts the menu as a user would, from its folder unless told otherwise.
+    Process startMenu(const std::wstring& arguments = L"", const std::wstring& workingFolder = L"")
+    {
+        return WindowDriver::start(cd_ + L"KVSETUP.EXE", arguments, workingFolder.empty() ? cd_ : workingFolder);
+    }
+
+    // The menu's window, once it stands on the screen.
+    HWND waitForMenu(const Process& menu)
+    {
+        HWND window = WindowDriver::waitForWindow(menu.id(), menuCaption);
+        // Its window is shown with its texts in place; let it paint.
+        if (window) waitFor([window] { return WindowDriver::isVisible(window); });
+        return window;
+    }
+
+    HWND control(HWND window, const wchar_t* name) { return WindowDriver::findChildByName(window, name); }
+
+    static bool isTopmost(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+    // The menu's window on another desktop, which this process does not
+    // see among its own top-level windows.
+    static HWND menuWindowOnDesktop(const std::wstring& desktopName)
+    {
+        HDESK desktop = OpenDesktopW(desktopName.c_str(), 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE);
+        if (!desktop) return nullptr;
+        HWND found = nullptr;
+        EnumDesktopWindows(desktop, findMenuWindow, reinterpret_cast<LPARAM>(&found));
+        CloseDesktop(desktop);
+        return found;
+    }
+    static BOOL CALLBACK findMenuWindow(HWND window, LPARAM found)
+    {
+        RECT r{};
+        GetWindowRect(window, &r);
+        // Its application window has the same caption, but no size.
+        if (WindowDriver::text(window) != menuCaption || r.right - r.left != 512) return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+
+    static void saveScreenshot(HWND window, const std::wstring& name)
+    {
+        std::filesystem::create_directories(testing_support::buildDir() + L"\\screenshots");
+        testing_support::Image image = testing_support::Screenshot::ofWindowWhenSettled(window);
+        ASSERT_FALSE(image.empty());
+        EXPECT_TRUE(testing_support::Screenshot::save(image, testing_support::buildDir() + L"\\screenshots\\" + name));
+    }
+
+    testing_support::ScopedLanguageSetting language_;
+
+private:
+    testing_support::TemporaryFolder folder_;
+    std::wstring cd_;
+};
+
+}  // namespace
+
+TEST_F(MenuEndToEnd, InstallStartsTheCommandOfSetupInfAndTheMenuCloses)
+{
+    StandIn setup(cd() + L"SETUP\\SETUP.EXE");
+    writeSetupInf(
+        "[Country]\r\nEN=SETUP\\SETUP.EXE /lang=en\r\n[Printer]\r\nName=KAVRO Road Printer\r\n"
+        "[Mode]\r\nKAVROQUORVEL=1\r\n");
+    Process menu = startMenu();
+    HWND window = waitForMenu(menu);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(isTopmost(window));
+    EXPECT_EQ(WindowDriver::text(control(window, L"Label2")), L"Install");
+    std::wstring memo = WindowDriver::text(control(window, L"memWel"));
+    EXPECT_EQ(memo.substr(0, memo.find(L"\r\n")),
+              L"Welcome to the KAVRO Quorvels Install Program for the KAVRO Road Printer.");
+
+    ASSERT_TRUE(WindowDriver::click(control(window, L"btbInst")));
+    ASSERT_TRUE(setup.waitForStarts(1));
+    EXPECT_EQ(setup.starts()[0].commandLine, L"\"" + cd() + L"SETUP\\SETUP.EXE\" /lang=en");
+    ASSERT_TRUE(menu.waitForExit(exitWait));
+    EXPECT_EQ(menu.exitCode().value_or(99), 0u);
+    EXPECT_EQ(setup.starts().size(), 1u);
+}
+
+TEST_F(MenuEndToEnd, AMissingSetupProgramIsReportedThenTheMenuCloses)
+{
+    writeSetupInf("[Country]\r\nEN=SETUP\\SETUP.EXE\r\n");
+    Process menu = startMenu();
+    HWND window = waitForMenu(menu);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WindowDriver::click(control(window, L"btbInst")));
+
+    HWND box = WindowDriver::waitForMessageBox(menu.id());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(WindowDriver::messageBoxText(box), L"Can not find printer diver setup.exe");
+    EXPECT_EQ(WindowDriver::messageBoxCaption(box), L"Installer debug error");
+    EXPECT_EQ(WindowDriver::messageBoxButtons(box), std::vector<int>{IDOK});
+    EXPECT_FALSE(isTopmost(window));
+    EXPECT_FALSE(WindowDriver::click(control(window, L"BitBtn3"))) << "the box is modal";
+    EXPECT_TRUE(menu.running());
+
+    ASSERT_TRUE(WindowDriver::answerMessageBox(box, IDOK));
+    ASSERT_TRUE(menu.waitForExit(exitWait));
+}
+
+TEST_F(MenuEndToEnd, AutoClosesAtOnceWhileTheHelpProgramRunsAndWaitsWhenItDoesNot)
+{
+    writeSetupInf("[Country]\r\nEN=SETUP.EXE\r\n");
+    {
+        StandIn help(scratch(L"c\\apps\\qrvls16.exe"));
+        Process running = WindowDriver::start(help.path(), L"/stay");
+        ASSERT_TRUE(help.waitForStarts(1));
+        Process menu = startMenu(L"/AUTO");
+        ASSERT_TRUE(menu.waitForExit(exitWait));
+        EXPECT_EQ(menu.exitCode().value_or(99), 0u);
+    }
+    Process menu = startMenu(L"/AUTO");
+    HWND window = waitForMenu(menu);
+    ASSERT_NE(window, nullptr) << "without the help program the menu waits for a choice";
+    EXPECT_TRUE(menu.running());
+    ASSERT_TRUE(WindowDriver::click(control(window, L"BitBtn3")));
+    ASSERT_TRUE(menu.waitForExit(exitWait));
+}
+
+TEST_F(MenuEndToEnd, TheUtilityChoiceStartsFlopkitBesideTheMenu)
+{
+    // The program search looks beside the menu before the working folder.
+    StandIn flopkit(cd() + L"FLOPKIT.EXE");
+    StandIn decoy(scratch(L"elsewhere\\FLOPKIT.EXE"));
+    writeSetupInf("[Country]\r\nEN=SETUP.EXE\r\n");
+    Process menu = startMenu(L"", scratch(L"elsewhere"));
+    HWND window = waitForMenu(menu);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WindowDriver::click(control(window, L"btbFkit")));
+    ASSERT_TRUE(flopkit.waitForStarts(1));
+    EXPECT_EQ(flopkit.starts()[0].commandLine, L"FLOPKIT.EXE /BACK");
+    ASSERT_TRUE(menu.waitForExit(exitWait));
+    EXPECT_TRUE(decoy.starts().empty());
+}
+
+TEST_F(MenuEndToEnd, WithoutFlopkitTheUtilityChoiceClosesTheMenuSilently)
+{
+    Process menu = startMenu(L"", scratch(L""));
+    HWND window = waitForMenu(menu);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WindowDriver::click(control(window, L"btbFkit")));
+    ASSERT_TRUE(menu.waitForExit(exitWait));
+    EXPECT_EQ(WindowDriver::findMessageBox(menu.id()), nullptr);
+}
+
+TEST_F(MenuEndToEnd, TheStartersWindowOfAnotherProcessIsClosedAndNoOther)
+{
+    StandIn starter(scratch(L"starter\\SETUP.EXE"));
+    StandIn lookalike(scratch(L"lookalike\\OTHER.EXE"));
+    Process starterProcess = WindowDriver::start(starter.path(), L"/window KAVRO Installer");
+    Process lookalikeProcess = WindowDriver::start(lookalike.path(), L"/window KAVRO  Installer");
+    ASSERT_NE(WindowDriver::waitForWindow(starterProcess.id(), L"KAVRO Installer"), nullptr);
+    ASSERT_NE(WindowDriver::waitForWindow(lookalikeProcess.id(), L"KAVRO  Installer"), nullptr);
+
+    Process menu = startMenu();
+    HWND window = waitForMenu(menu);
+    ASSERT_NE(window, nullptr);
+    // The close request is sent, and handled, before the menu goes on.
+    EXPECT_TRUE(starter.waitForEvent(L"close", std::chrono::milliseconds(0)));
+    EXPECT_TRUE(starterProcess.waitForExit(exitWait));
+    EXPECT_TRUE(lookalikeProcess.running());
+    for (const auto& event : lookalike.events()) EXPECT_NE(event.kind, L"close");
+    ASSERT_TRUE(WindowDriver::click(control(window, L"BitBtn3")));
+    ASSERT_TRUE(menu.waitForExit(exitWait));
+}
+
+TEST_F(MenuEndToEnd, TheWindowIsPlacedForItsExpandedHeightOnSmallScreens)
+{
+    struct Case {
+        int width, height;
+        int left, top;
+    };
+    // The top is half the screen less half the expanded height (410).
+    const Case cases[] = {{640, 480, 64, 35}, {640, 350, 64, -30}, {800, 600, 144, 95}};
+    for (const Case& c : cases) {
+        std::wstring size = std::to_wstring(c.width) + L"x" + std::to_wstring(c.height);
+        SCOPED_TRACE(testing_support::toUtf8(size));
+        // A desktop of that size of its own; the menu reads its size there.
+        std::wstring desktopName = L"kvsetup" + std::to_wstring(GetCurrentProcessId()) + L"-" + size;
+        Process desktop = WindowDriver::start(L"C:\\windows\\explorer.exe",
+                                              L"/desktop=" + desktopName + L"," + size + L" \"" + cd() +
+                                                  L"KVSETUP.EXE\"");
+        ASSERT_TRUE(desktop.valid());
+        HWND window = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (window = menuWindowOnDesktop(desktopName)) != nullptr; }));
+        RECT placed{};
+        GetWindowRect(window, &placed);
+        EXPECT_EQ(placed.left, c.left);
+        EXPECT_EQ(placed.top, c.top);
+        EXPECT_EQ(placed.bottom - placed.top, 232);
+        DWORD menuId = WindowDriver::processOf(window);
+        Process menu = Process::open(menuId);
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(menu.waitForExit(exitWait));
+        EXPECT_TRUE(desktop.waitForExit(exitWait));
+    }
+}
+
+TEST_F(MenuEndToEnd, ScreenshotsInFrenchCompactAndExpandedWithAHalo)
+{
+    language_.set(L"FRA");
+    writeSetupInf("[Country]\r\nFR=SETUP.EXE\r\n[Printer]\r\nName=KAVRO Nimbra 500\r\n[Mode]\r\nKAVROQUORVEL=1\r\n");
+    Process menu = startMenu();
+    HWND window = waitForMenu(menu);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(WindowDriver::text(control(window, L"Label3")), L"G\u00e9n\u00e9ration de disquettes");
+    saveScreenshot(window, L"kvsetup-french.png");
+    testing_support::Image unlit = testing_support::Screenshot::ofWindowWhenSettled(window);
+
+    // The halo around Install, in the compact and the expanded window.
+    HWND install = control(window, L"btbInst");
+    HWND halo = control(window, L"imgLight1");
+    ASSERT_TRUE(WindowDriver::moveMouse(install));
+    ASSERT_TRUE(waitFor([halo] { return WindowDriver::isVisible(halo); }));
+    saveScreenshot(window, L"kvsetup-compact-halo.png");
+    testing_support::Image compact = testing_support::Screenshot::ofWindowWhenSettled(window);
+    EXPECT_EQ(compact.height, 232);
+    // The halo's frame shows between the button and the menu box's edge,
+    // and the button stays whole above it.
+    EXPECT_NE(compact.at(26, 80), unlit.at(26, 80));
+    int changed = 0;
+    for (int y = 64; y < 105; ++y)
+        for (int x = 32; x < 73; ++x) changed += compact.at(x, y) != unlit.at(x, y);
+    EXPECT_EQ(changed, 0) << "pixels of the Install button";
+
+    ASSERT_TRUE(WindowDriver::click(control(window, L"imgInfo")));
+    ASSERT_TRUE(waitFor([window] { return WindowDriver::screenRect(window).bottom -
+                                              WindowDriver::screenRect(window).top == 410; }));
+    ASSERT_TRUE(WindowDriver::isVisible(halo));
+    EXPECT_EQ(WindowDriver::text(control(window, L"imgInfo")), L"INFO_ON");
+    saveScreenshot(window, L"kvsetup-expanded-halo.png");
+    testing_support::Image expanded = testing_support::Screenshot::ofWindowWhenSettled(window);
+    EXPECT_EQ(expanded.height, 410);
+    EXPECT_EQ(expanded.at(20, 300), 0x000000u) << "the black info area";
+
+    ASSERT_TRUE(WindowDriver::click(control(window, L"BitBtn3")));
+    ASSERT_TRUE(menu.waitForExit(exitWait));
+}
