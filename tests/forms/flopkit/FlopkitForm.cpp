@@ -105,10 +105,7 @@ void FlopkitForm::startAndShow(const std::wstring& arguments)
     FKForm->Show();
 }
 
-bool FlopkitForm::topmost() const
-{
-    return (GetWindowLongW(FKForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-}
+bool FlopkitForm::topmost() const { return topmostWindow(FKForm); }
 
 const ShownBox& FlopkitForm::lastBox() const
 {
@@ -126,5 +123,47 @@ bool windowShown(const cl::TControl* control)
 }
 
 void click(const cl::TControl* button) { SendMessageW(button->Handle(), BM_CLICK, 0, 0); }
+
+bool topmostWindow(const cl::TForm* form)
+{
+    return (GetWindowLongW(form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+void expectBorderlessDialog(const cl::TForm* dialog, int clientWidth, int clientHeight, const std::wstring& caption)
+{
+    EXPECT_EQ(dialog->ClientWidth(), clientWidth);
+    EXPECT_EQ(dialog->ClientHeight(), clientHeight);
+    EXPECT_EQ(text(dialog), caption);
+    EXPECT_EQ(dialog->BorderStyle(), cl::bsNone);
+    EXPECT_EQ(GetWindowLongW(dialog->Handle(), GWL_STYLE) & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME), 0);
+    EXPECT_NE(SendMessageW(dialog->Handle(), WM_GETICON, ICON_BIG, 0), 0) << "its own icon";
+}
+
+void expectPlace(const Place& p)
+{
+    SCOPED_TRACE(p.control->name());
+    EXPECT_EQ(p.control->Parent(), p.parent);
+    EXPECT_EQ(p.control->Left(), p.left);
+    EXPECT_EQ(p.control->Top(), p.top);
+    EXPECT_EQ(p.control->Width(), p.width);
+    EXPECT_EQ(p.control->Height(), p.height);
+}
+
+void expectLook(const Look& l)
+{
+    SCOPED_TRACE(l.control->name());
+    EXPECT_EQ(text(l.control->Font.name()), L"Arial");
+    EXPECT_EQ(l.control->Font.height(), l.height);
+    EXPECT_EQ(l.control->Font.bold(), l.bold);
+    EXPECT_EQ(l.control->Font.color(), l.colour);
+}
+
+void expectPicture(const Pictured& p)
+{
+    SCOPED_TRACE(p.image->name());
+    EXPECT_EQ(picture(p.image), p.picture);
+    EXPECT_EQ(p.image->Picture().width(), p.width);
+    EXPECT_EQ(p.image->Picture().height(), p.height);
+}
 
 }  // namespace flopkit_tests

@@ -77,5 +77,32 @@ std::wstring picture(const cl::TImage* image);
 bool windowShown(const cl::TControl* control);
 // What the button does when it is clicked: BM_CLICK to its window.
 void click(const cl::TControl* button);
+// Whether the form's window is topmost.
+bool topmostWindow(const cl::TForm* form);
+
+// A dialog's design, checked against its layout table.
+// A window without caption bar, frame or system menu, of this client size and
+// caption, with its own icon.
+void expectBorderlessDialog(const cl::TForm* dialog, int clientWidth, int clientHeight,
+                            const std::wstring& caption);
+struct Place {
+    const cl::TControl* control;
+    const cl::TControl* parent;
+    int left, top, width, height;
+};
+void expectPlace(const Place& place);
+struct Look {
+    const cl::TControl* control;
+    int height;  // of the Arial font, in pixels
+    bool bold;
+    cl::TColor colour;
+};
+void expectLook(const Look& look);
+struct Pictured {
+    const cl::TImage* image;
+    const wchar_t* picture;
+    int width, height;
+};
+void expectPicture(const Pictured& image);
 
 }  // namespace flopkit_tests

@@ -26,11 +26,6 @@ std::vector<std::wstring> memoLines()
     return out;
 }
 
-bool topmostWindow(const cl::TForm* form)
-{
-    return (GetWindowLongW(form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-}
-
 class Help : public FlopkitForm {};
 
 TEST_F(Help, ShownClosedAndShownAgainWithTheSameContent)
@@ -145,9 +140,6 @@ TEST_F(Help, JapaneseModeShowsThePictureInPlaceOfTheParagraphs)
     ASSERT_EQ(helpsShown, 1);
     EXPECT_TRUE(pictureShown);
     EXPECT_FALSE(memoShown);
-    EXPECT_EQ(picture(frmHelp->imgHelp), L"HELP_JA");
-    EXPECT_EQ(frmHelp->imgHelp->Picture().width(), 463);
-    EXPECT_EQ(frmHelp->imgHelp->Picture().height(), 106);
     EXPECT_EQ(text(frmHelp->lblTrade), TrademarkEnglish);
     EXPECT_EQ(memoLines(), (std::vector<std::wstring>{L"", L"", L""})) << "added all the same, hidden";
 }
@@ -195,47 +187,19 @@ TEST_F(Help, TheDialogMatchesItsLayout)
 {
     writeInf(CompleteInf);
     start();
-    const HWND dialog = frmHelp->Handle();
-    EXPECT_EQ(frmHelp->ClientWidth(), 488);
-    EXPECT_EQ(frmHelp->ClientHeight(), 205);
-    EXPECT_EQ(text(frmHelp), L"HELP");
-    EXPECT_EQ(frmHelp->BorderStyle(), cl::bsNone);
-    EXPECT_EQ(GetWindowLongW(dialog, GWL_STYLE) & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME), 0);
-    EXPECT_NE(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0), 0) << "its own icon";
-
-    struct Place {
-        const cl::TControl* control;
-        int left, top, width, height;
-    };
-    const Place places[] = {
-        {frmHelp->Panel1, 0, 0, 488, 205},     {frmHelp->Image1, 12, 10, 85, 24},
-        {frmHelp->Image2, 440, 8, 32, 32},     {frmHelp->memHelp, 16, 42, 457, 113},
-        {frmHelp->imgHelp, 13, 46, 463, 106},  {frmHelp->lblTrade, 16, 160, 369, 33},
-        {frmHelp->btnOK, 401, 167, 72, 24},
-    };
-    for (const Place& p : places) {
-        SCOPED_TRACE(p.control->name());
-        EXPECT_EQ(p.control->Parent(), p.control == frmHelp->Panel1 ? static_cast<cl::TControl*>(frmHelp)
-                                                                     : frmHelp->Panel1);
-        EXPECT_EQ(p.control->Left(), p.left);
-        EXPECT_EQ(p.control->Top(), p.top);
-        EXPECT_EQ(p.control->Width(), p.width);
-        EXPECT_EQ(p.control->Height(), p.height);
-    }
+    expectBorderlessDialog(frmHelp, 488, 205, L"HELP");
+    const cl::TControl* panel = frmHelp->Panel1;
+    for (const Place& p : {Place{panel, frmHelp, 0, 0, 488, 205}, Place{frmHelp->Image1, panel, 12, 10, 85, 24},
+                           Place{frmHelp->Image2, panel, 440, 8, 32, 32},
+                           Place{frmHelp->memHelp, panel, 16, 42, 457, 113},
+                           Place{frmHelp->imgHelp, panel, 13, 46, 463, 106},
+                           Place{frmHelp->lblTrade, panel, 16, 160, 369, 33},
+                           Place{frmHelp->btnOK, panel, 401, 167, 72, 24}})
+        expectPlace(p);
     EXPECT_FALSE(frmHelp->lblTrade->AutoSize()) << "a long trademark line wraps inside its box";
-
-    struct Look {
-        const cl::TControl* control;
-        int height;
-        cl::TColor colour;
-    };
-    for (const Look& l : {Look{frmHelp->memHelp, 13, cl::clNavy}, Look{frmHelp->lblTrade, 12, cl::clBlack},
-                          Look{frmHelp->btnOK, 13, cl::clBlack}}) {
-        SCOPED_TRACE(l.control->name());
-        EXPECT_EQ(text(l.control->Font.name()), L"Arial");
-        EXPECT_EQ(l.control->Font.height(), l.height);
-        EXPECT_EQ(l.control->Font.color(), l.colour);
-    }
+    for (const Look& l : {Look{frmHelp->memHelp, 13, false, cl::clNavy}, Look{frmHelp->lblTrade, 12, false, cl::clBlack},
+                          Look{frmHelp->btnOK, 13, false, cl::clBlack}})
+        expectLook(l);
     EXPECT_EQ(frmHelp->memHelp->Color(), cl::clBtnFace);
     EXPECT_FALSE(frmHelp->memHelp->Enabled()) << "takes no input and no focus";
     EXPECT_EQ(GetWindowLongW(frmHelp->memHelp->Handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0) << "no border";
@@ -245,18 +209,9 @@ TEST_F(Help, TheDialogMatchesItsLayout)
     EXPECT_TRUE(frmHelp->memHelp->Visible());
     EXPECT_FALSE(frmHelp->imgHelp->Visible());
 
-    struct Picture {
-        const cl::TImage* image;
-        const wchar_t* name;
-        int width, height;
-    };
-    for (const Picture& p : {Picture{frmHelp->Image1, L"LOGO", 85, 24}, Picture{frmHelp->Image2, L"FLOPPY", 32, 32},
-                             Picture{frmHelp->imgHelp, L"HELP_JA", 463, 106}}) {
-        SCOPED_TRACE(p.image->name());
-        EXPECT_EQ(picture(p.image), p.name);
-        EXPECT_EQ(p.image->Picture().width(), p.width);
-        EXPECT_EQ(p.image->Picture().height(), p.height);
-    }
+    expectPicture({frmHelp->Image1, L"LOGO", 85, 24});
+    expectPicture({frmHelp->Image2, L"FLOPPY", 32, 32});
+    expectPicture({frmHelp->imgHelp, L"HELP_JA", 463, 106});
 
     // Only OK takes the focus: it has it once the dialog is up.
     HWND focus = nullptr;

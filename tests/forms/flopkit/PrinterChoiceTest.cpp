@@ -47,11 +47,6 @@ std::vector<std::wstring> entries()
     return out;
 }
 
-bool topmostWindow(const cl::TForm* form)
-{
-    return (GetWindowLongW(form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-}
-
 // The user moves down the list with the arrow key, entry by entry.
 void chooseEntry(int index)
 {
@@ -274,9 +269,10 @@ TEST_F(PrinterChoice, QuitEndsTheUtilityWithoutReadingFurther)
          L"Driver Disk Creation Utility", true},
         {"German texts", listInf("1", {"KAVRO Alpha,ALPHA.INF"}), L"/DE", L"Verlassen",
          L"Utility zum Erstellen einer Druckertreiberdiskette", false},
-        // The Japanese row has no title or Quit word: the button is blank and still quits.
-        {"Japanese lock", listInf("1", {"KAVRO Alpha,ALPHA.INF"}, "ENLock=NO\r\nJPLock=YES\r\n"), L"", L"", L"",
-         false},
+        {"Japanese lock", listInf("1", {"KAVRO Alpha,ALPHA.INF"}, "ENLock=NO\r\nJPLock=YES\r\n"), L"", L"終了",
+         L"ドライバディスク作成ユーティリティ", false},
+        // Start-up stopped at LIST, before the texts: a blank button still quits.
+        {"texts never set", listInf("none", {"KAVRO Alpha,ALPHA.INF"}), L"", L"", L"", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -285,11 +281,12 @@ TEST_F(PrinterChoice, QuitEndsTheUtilityWithoutReadingFurther)
         EXPECT_EQ(text(frmSel->Button2), c.quitCaption);
         EXPECT_EQ(text(frmSel->Label1), c.title);
         const cl::TColor versionColour = FKForm->lblVer->Font.color();
+        boxes.clear();
         inPrinterChoice = [] { click(frmSel->Button2); };
         FKForm->Show();
 
         EXPECT_EQ(printerChoicesShown, 1);
-        EXPECT_TRUE(boxes.empty()) << lastBox().text;
+        EXPECT_TRUE(boxes.empty()) << "Quit asks nothing: " << testing_support::toUtf8(lastBox().text);
         EXPECT_TRUE(cl::Application().Terminated()) << "the utility ends";
         EXPECT_FALSE(IsWindowVisible(FKForm->Handle())) << "the wizard is never shown";
         EXPECT_FALSE(topmostWindow(frmSel));
@@ -395,39 +392,18 @@ TEST_F(PrinterChoice, TheDialogMatchesItsLayout)
 {
     writeInf(listInf("1", {"KAVRO Alpha,ALPHA.INF"}));
     start();
-    const HWND dialog = frmSel->Handle();
-    EXPECT_EQ(frmSel->ClientWidth(), 413);
-    EXPECT_EQ(frmSel->ClientHeight(), 172);
-    EXPECT_EQ(text(frmSel), L"Select Printer");
-    EXPECT_EQ(frmSel->BorderStyle(), cl::bsNone);
-    EXPECT_EQ(GetWindowLongW(dialog, GWL_STYLE) & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME), 0);
-    EXPECT_NE(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0), 0) << "its own icon";
-
-    struct Place {
-        const cl::TControl* control;
-        const cl::TControl* parent;
-        int left, top, width, height;
-    };
-    const Place places[] = {
-        {frmSel->Panel1, frmSel, 0, 0, 413, 172},
-        {frmSel->Image1, frmSel->Panel1, 13, 10, 85, 24},
-        {frmSel->Label1, frmSel->Panel1, 104, 8, 297, 41},
-        {frmSel->Bevel2, frmSel->Panel1, 8, 48, 81, 81},
-        {frmSel->Image2, frmSel->Panel1, 17, 58, 63, 61},
-        {frmSel->Bevel1, frmSel->Panel1, 96, 54, 305, 21},
-        {frmSel->Panel2, frmSel->Panel1, 96, 80, 305, 49},
-        {frmSel->cmbSelPrn, frmSel->Panel2, 16, 14, 273, 22},
-        {frmSel->Button1, frmSel->Panel1, 240, 136, 73, 25},
-        {frmSel->Button2, frmSel->Panel1, 320, 136, 73, 25},
-    };
-    for (const Place& p : places) {
-        SCOPED_TRACE(p.control->name());
-        EXPECT_EQ(p.control->Parent(), p.parent);
-        EXPECT_EQ(p.control->Left(), p.left);
-        EXPECT_EQ(p.control->Top(), p.top);
-        EXPECT_EQ(p.control->Width(), p.width);
-        EXPECT_EQ(p.control->Height(), p.height);
-    }
+    expectBorderlessDialog(frmSel, 413, 172, L"Select Printer");
+    for (const Place& p : {Place{frmSel->Panel1, frmSel, 0, 0, 413, 172},
+                           Place{frmSel->Image1, frmSel->Panel1, 13, 10, 85, 24},
+                           Place{frmSel->Label1, frmSel->Panel1, 104, 8, 297, 41},
+                           Place{frmSel->Bevel2, frmSel->Panel1, 8, 48, 81, 81},
+                           Place{frmSel->Image2, frmSel->Panel1, 17, 58, 63, 61},
+                           Place{frmSel->Bevel1, frmSel->Panel1, 96, 54, 305, 21},
+                           Place{frmSel->Panel2, frmSel->Panel1, 96, 80, 305, 49},
+                           Place{frmSel->cmbSelPrn, frmSel->Panel2, 16, 14, 273, 22},
+                           Place{frmSel->Button1, frmSel->Panel1, 240, 136, 73, 25},
+                           Place{frmSel->Button2, frmSel->Panel1, 320, 136, 73, 25}})
+        expectPlace(p);
     // The printer's name sizes itself on one line, from its place.
     EXPECT_EQ(frmSel->lblSelPrn->Left(), 104);
     EXPECT_EQ(frmSel->lblSelPrn->Top(), 56);
@@ -435,42 +411,22 @@ TEST_F(PrinterChoice, TheDialogMatchesItsLayout)
     EXPECT_FALSE(frmSel->lblSelPrn->WordWrap());
     EXPECT_FALSE(frmSel->Label1->AutoSize());
 
-    struct Look {
-        const cl::TControl* control;
-        int height;
-        bool bold;
-        cl::TColor colour;
-    };
     for (const Look& l : {Look{frmSel->Label1, 15, true, cl::clBlack}, Look{frmSel->lblSelPrn, 15, true, cl::clNavy},
                           Look{frmSel->cmbSelPrn, 13, false, cl::clBlack},
                           Look{frmSel->Button1, 13, false, cl::clBlack},
-                          Look{frmSel->Button2, 13, false, cl::clBlack}}) {
-        SCOPED_TRACE(l.control->name());
-        EXPECT_EQ(text(l.control->Font.name()), L"Arial");
-        EXPECT_EQ(l.control->Font.height(), l.height);
-        EXPECT_EQ(l.control->Font.bold(), l.bold);
-        EXPECT_EQ(l.control->Font.color(), l.colour);
-    }
+                          Look{frmSel->Button2, 13, false, cl::clBlack}})
+        expectLook(l);
     EXPECT_EQ(frmSel->cmbSelPrn->Style(), cl::csOwnerDrawFixed);
     EXPECT_EQ(text(frmSel->Button1), L"OK");
     EXPECT_EQ(text(frmSel->Panel1), L"");
     EXPECT_EQ(text(frmSel->Panel2), L"");
     for (const cl::TButton* button : {frmSel->Button1, frmSel->Button2})
         EXPECT_EQ(GetWindowLongW(button->Handle(), GWL_STYLE) & BS_DEFPUSHBUTTON, 0) << "no default button";
-    EXPECT_LT(frmSel->cmbSelPrn->TabOrder(), frmSel->Button1->TabOrder());
+    EXPECT_LT(frmSel->Panel2->TabOrder(), frmSel->Button1->TabOrder()) << "the list first";
     EXPECT_LT(frmSel->Button1->TabOrder(), frmSel->Button2->TabOrder());
 
-    struct Picture {
-        const cl::TImage* image;
-        const wchar_t* name;
-        int width, height;
-    };
-    for (const Picture& p : {Picture{frmSel->Image1, L"LOGO", 85, 24}, Picture{frmSel->Image2, L"PRINTER", 63, 61}}) {
-        SCOPED_TRACE(p.image->name());
-        EXPECT_EQ(picture(p.image), p.name);
-        EXPECT_EQ(p.image->Picture().width(), p.width);
-        EXPECT_EQ(p.image->Picture().height(), p.height);
-    }
+    expectPicture({frmSel->Image1, L"LOGO", 85, 24});
+    expectPicture({frmSel->Image2, L"PRINTER", 63, 61});
 }
 
 }  // namespace
