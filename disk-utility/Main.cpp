@@ -170,7 +170,22 @@ void TFKForm::FormCreate(cl::TObject*)
 
 void TFKForm::FormShow(cl::TObject*)
 {
+    // Only a printer list still to choose from leaves the INF open.
     if (InfChosen) return;
+    SetTopmost(Handle(), false);
+    frmSel->ShowModal();
+    SetTopmost(Handle(), true);
+    if (!PrinterChosen) {
+        // Nothing further is read or shown: the utility ends.
+        Close();
+        return;
+    }
+    InfName = SelectedInf;
+    InfChosen = true;
+    // The chosen printer's INF in full; the texts stay those of the first read.
+    ReadPrinterInfo();
+    ShowDisksNeeded();
+    CreateDiskIcons();
 }
 
 void TFKForm::FormDestroy(cl::TObject*)
@@ -515,5 +530,10 @@ void TFKForm::dlbCDROMChange(cl::TObject*) { flbCDROM->setDirectory(dlbCDROM->Di
 
 // The copy engine and the help dialog come with their own work.
 void TFKForm::btbCopyClick(cl::TObject*) {}
-void TFKForm::btnHelpClick(cl::TObject*) {}
+void TFKForm::btnHelpClick(cl::TObject*)
+{
+    SetTopmost(Handle(), false);
+    frmHelp->ShowModal();
+    SetTopmost(Handle(), true);
+}
 void TFKForm::CopyDisk(std::int16_t) {}
