@@ -4,6 +4,7 @@
 #include "FlopkitProgram.h"
 
 #include "DriverCd.h"
+#include "FlopkitTexts.h"
 #include "Floppy.h"
 #include "TestPaths.h"
 
@@ -16,26 +17,11 @@
 #include <vector>
 
 using namespace testing_support;
+using namespace flopkit_tests;
 
 namespace flopkit_e2e {
 
 namespace {
-
-const std::wstring SelectDrive = L"Select a destination floppy drive to copy to.";
-const std::wstring Copying = L"Copying in progress. Please wait.";
-const std::wstring NoDisk =
-    L"Make sure that the floppy disk is inserted in the floppy drive, and verify that the disk has been formatted.";
-const std::wstring WriteProtected = L"Floppy disk may be write-protected.";
-const std::wstring NotEmpty =
-    L"The diskette contains data . Insert a formatted floppy disk that contains no data and click on Copy.";
-
-std::string infFor(const std::vector<std::string>& dirs, const std::string& fdSize = "FREE")
-{
-    std::string inf = "[Printer]\r\nName=KAVRO PRINTER\r\n[Mode]\r\nENLock=NO\r\nJPLock=NO\r\nFDSize=" + fdSize +
-                      "\r\n[Multi]\r\nLIST=0\r\n[EN]\r\nDisks=" + std::to_string(dirs.size()) + "\r\n";
-    for (std::size_t i = 0; i < dirs.size(); ++i) inf += "DIR" + std::to_string(i + 1) + "=" + dirs[i] + "\r\n";
-    return inf;
-}
 
 std::vector<std::wstring> under(const std::wstring& folder, const std::vector<std::wstring>& names)
 {
@@ -80,7 +66,7 @@ protected:
         std::wstring message;
         EXPECT_TRUE(waitFor([&] {
             message = textOf(L"lblMes");
-            return !message.empty() && message != insertDiskMessage(currentDisk) && message != Copying;
+            return !message.empty() && message != insertDiskMessage(currentDisk) && message != CopyingText;
         })) << "still " << toUtf8(message);
         return message;
     }
@@ -107,7 +93,7 @@ protected:
         EXPECT_EQ(WindowDriver::messageBoxButtons(box), std::vector<int>{IDOK});
         ASSERT_TRUE(WindowDriver::answerMessageBox(box, IDOK));
         ASSERT_TRUE(waitFor([&] { return WindowDriver::findMessageBox(program.id()) == nullptr; }));
-        EXPECT_EQ(textOf(L"lblMes"), Copying);
+        EXPECT_EQ(textOf(L"lblMes"), CopyingText);
         EXPECT_EQ(textOf(L"imgInf"), L"STATE_CD");
         for (const wchar_t* hidden : {L"btbOK", L"btbCopy", L"btbBack", L"btnErr"}) EXPECT_FALSE(shown(hidden));
         EXPECT_TRUE(shown(L"btbCan"));
@@ -139,7 +125,7 @@ TEST_F(FlopkitCopy, AThreeDiskSetWithSubfoldersOntoThreeDisks)
     const auto fonts = files.addDriverFiles(L"DISK2\\FONTS", L"FN", 4, 200000);
     const auto root3 = files.addDriverFiles(L"DISK3", L"THREE", 20, 900000);
 
-    startOnDisk1(infFor({"DISK1,2,WIN31,WIN95", "DISK2,1,FONTS", "DISK3,0"}));
+    startOnDisk1(infForDisks({"DISK1,2,WIN31,WIN95", "DISK2,1,FONTS", "DISK3,0"}));
     const std::vector<std::wstring> expected[] = {
         joined({root1, {L"EMPTY.TXT", L"README.TXT"}, under(L"WIN31", win31), under(L"WIN95", win95)}),
         joined({root2, under(L"FONTS", fonts)}),
@@ -149,7 +135,7 @@ TEST_F(FlopkitCopy, AThreeDiskSetWithSubfoldersOntoThreeDisks)
         SCOPED_TRACE(testing::Message() << "disk " << disk);
         ASSERT_TRUE(a.insertBlank(1440));
         currentDisk = disk;
-        EXPECT_EQ(copy(), disk < 3 ? insertDiskMessage(disk + 1) : SelectDrive);
+        EXPECT_EQ(copy(), disk < 3 ? insertDiskMessage(disk + 1) : SelectDriveText);
         EXPECT_TRUE(files.holdsCopies(a, L"DISK" + std::to_wstring(disk), expected[disk - 1]));
         if (disk == 1) {
             EXPECT_TRUE(isFolder(L"A:\\WIN31") && isFolder(L"A:\\WIN95"));
@@ -175,13 +161,13 @@ TEST_F(FlopkitCopy, AThreeDiskSetWithSubfoldersOntoThreeDisks)
 TEST_F(FlopkitCopy, The720KbRuleTakesA720KbDiskOnly)
 {
     const auto names = files.addDriverFiles(L"DISK1", L"SMALL", 6, 200000);
-    startOnDisk1(infFor({"DISK1,0"}, "720"));
+    startOnDisk1(infForDisks({"DISK1,0"}, "720"));
     ASSERT_TRUE(a.insertBlank(1440));
-    expectRefused(NotEmpty, L"STATE_FDOVER");
+    expectRefused(NotEmptyText, L"STATE_FDOVER");
     EXPECT_TRUE(a.files().empty());
 
     ASSERT_TRUE(a.insertBlank(720));
-    EXPECT_EQ(copy(), SelectDrive);
+    EXPECT_EQ(copy(), SelectDriveText);
     EXPECT_TRUE(files.holdsCopies(a, L"DISK1", names));
     quit();
 }
@@ -189,12 +175,12 @@ TEST_F(FlopkitCopy, The720KbRuleTakesA720KbDiskOnly)
 TEST_F(FlopkitCopy, NoDiskAndAWriteProtectedDiskAreRefused)
 {
     files.addDriverFiles(L"DISK1", L"F", 3, 20000);
-    startOnDisk1(infFor({"DISK1,0", "DISK1,0"}));
+    startOnDisk1(infForDisks({"DISK1,0", "DISK1,0"}));
     ASSERT_TRUE(a.eject());
-    expectRefused(NoDisk, L"STATE_FDIN");
+    expectRefused(NoDiskText, L"STATE_FDIN");
 
     ASSERT_TRUE(a.insertBlank(1440, true));
-    EXPECT_EQ(copy(), WriteProtected);
+    EXPECT_EQ(copy(), WriteProtectText);
     EXPECT_EQ(textOf(L"imgInf"), L"STATE_FDWRITEP");
     saveScreenshot("flopkit-write-protected.png");
     clickAndWaitFor(L"btnErr", insertDiskMessage(1));
@@ -205,7 +191,7 @@ TEST_F(FlopkitCopy, NoDiskAndAWriteProtectedDiskAreRefused)
 
 TEST_F(FlopkitCopy, ADiskFolderMissingOnTheCdStopsBeforeAnyFile)
 {
-    startOnDisk1(infFor({"NOSUCH,1,WIN31"}));
+    startOnDisk1(infForDisks({"NOSUCH,1,WIN31"}));
     ASSERT_TRUE(a.insertBlank(1440));
     ASSERT_TRUE(WindowDriver::click(control(L"btbCopy")));
     expectErrorBox(L"不正なファイル名です。");
@@ -218,7 +204,7 @@ TEST_F(FlopkitCopy, ADiskFolderMissingOnTheCdStopsBeforeAnyFile)
 TEST_F(FlopkitCopy, AListedFolderMissingOnTheCdStopsAfterTheRootFiles)
 {
     const auto root = files.addDriverFiles(L"DISK1", L"ROOT", 5, 50000);
-    startOnDisk1(infFor({"DISK1,2,NOSUCH,WIN95"}));
+    startOnDisk1(infForDisks({"DISK1,2,NOSUCH,WIN95"}));
     ASSERT_TRUE(a.insertBlank(1440));
     ASSERT_TRUE(WindowDriver::click(control(L"btbCopy")));
     ASSERT_NE(WindowDriver::waitForMessageBox(program.id()), nullptr);
@@ -235,7 +221,7 @@ TEST_F(FlopkitCopy, AFullDiskKeepsTheCompleteFilesAndNoTruncatedOne)
     files.addFile(L"DISK1\\B.DRV", filePattern(800000, 1));
     files.addFile(L"DISK1\\C.DRV", filePattern(800000, 2));
     files.addFile(L"DISK1\\D.TXT", "never reached");
-    startOnDisk1(infFor({"DISK1,0"}));
+    startOnDisk1(infForDisks({"DISK1,0"}));
     ASSERT_TRUE(a.insertBlank(1420));
     ASSERT_TRUE(WindowDriver::click(control(L"btbCopy")));
     expectErrorBox(L"ストリーム書き込みエラー。");
@@ -249,10 +235,10 @@ TEST_F(FlopkitCopy, AUsersFileNamedESurvivesTheWriteTest)
 {
     const auto names = files.addDriverFiles(L"DISK1", L"F", 4, 30000);
     files.addFile(L"E", "the user's own file");
-    startOnDisk1(infFor({"DISK1,0"}));
+    startOnDisk1(infForDisks({"DISK1,0"}));
     ASSERT_TRUE(a.insertBlank(1440));
     ASSERT_TRUE(CopyFileW(files.path(L"E").c_str(), L"A:\\E", TRUE));
-    EXPECT_EQ(copy(), SelectDrive);
+    EXPECT_EQ(copy(), SelectDriveText);
 
     // The user's file as it was, with the disk's files beside it.
     std::vector<std::wstring> all = names;
@@ -276,7 +262,7 @@ TEST_F(FlopkitCopy, QuitConfirmedDuringACopyFinishesTheFileInProgress)
     const auto win31 = files.addDriverFiles(L"DISK1\\WIN31", L"W3", 4, 40000);
     const auto win95 = files.addDriverFiles(L"DISK1\\WIN95", L"W9", 4, 40000);
     std::vector<std::wstring> order = joined({root, under(L"WIN31", win31), under(L"WIN95", win95)});
-    startOnDisk1(infFor({"DISK1,2,WIN31,WIN95"}));
+    startOnDisk1(infForDisks({"DISK1,2,WIN31,WIN95"}));
     ASSERT_TRUE(a.insertBlank(1440));
 
     // Quit once the files are on their way, as a user who changes their mind.

@@ -1,5 +1,7 @@
 #include "FlopkitProgram.h"
 
+#include "FlopkitTexts.h"
+
 #include "Screenshot.h"
 #include "TestPaths.h"
 
@@ -19,11 +21,7 @@ const char* const ThreeDiskInf =
     "[Multi]\r\nLIST=0\r\n"
     "[EN]\r\nDisks=3\r\nDIR1=DISK1,0\r\nDIR2=DISK2,0\r\nDIR3=DISK3,0\r\n";
 
-std::wstring insertDiskMessage(int disk)
-{
-    return L"KAVRO PRINTER Driver Disk Duplication. Insert the destination Disk " + std::to_wstring(disk) +
-           L" into floppy drive A: and Select Copy.";
-}
+std::wstring insertDiskMessage(int disk) { return flopkit_tests::insertDiskText(disk); }
 
 bool fileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 

@@ -3,6 +3,7 @@
 // layouts, the copying layout, the next disk, pending clicks, Quit during a
 // copy and the errors of a copy.
 #include "FlopkitForm.h"
+#include "FlopkitTexts.h"
 
 #include "Application.h"
 #include "DriverCd.h"
@@ -26,28 +27,6 @@ using testing_support::toUtf8;
 namespace {
 
 const std::wstring Title = L"KAVRO FD Creation Utility";
-const std::wstring Copying = L"Copying in progress. Please wait.";
-const std::wstring NoDisk =
-    L"Make sure that the floppy disk is inserted in the floppy drive, and verify that the disk has been formatted.";
-const std::wstring WriteProtected = L"Floppy disk may be write-protected.";
-const std::wstring NotEmpty =
-    L"The diskette contains data . Insert a formatted floppy disk that contains no data and click on Copy.";
-const std::wstring SelectDrive = L"Select a destination floppy drive to copy to.";
-
-std::wstring insertDisk(int disk)
-{
-    return L"KAVRO PRINTER Driver Disk Duplication. Insert the destination Disk " + std::to_wstring(disk) +
-           L" into floppy drive A: and Select Copy.";
-}
-
-// An INF for the given DIR values, disk 1 first, in section EN.
-std::string infFor(const std::vector<std::string>& dirs, const std::string& fdSize = "FREE")
-{
-    std::string inf = "[Printer]\r\nName=KAVRO PRINTER\r\n[Mode]\r\nENLock=NO\r\nJPLock=NO\r\nFDSize=" + fdSize +
-                      "\r\n[Multi]\r\nLIST=0\r\n[EN]\r\nDisks=" + std::to_string(dirs.size()) + "\r\n";
-    for (std::size_t i = 0; i < dirs.size(); ++i) inf += "DIR" + std::to_string(i + 1) + "=" + dirs[i] + "\r\n";
-    return inf;
-}
 
 // What a layout shows, for the controls that the copy switches.
 struct Shown {
@@ -90,7 +69,7 @@ protected:
         ASSERT_TRUE(boxes.empty()) << toUtf8(lastBox().text);
         for (int i = 0; i < disk; ++i) click(FKForm->btbOK);
         ASSERT_EQ(FKForm->CurDisk, disk);
-        ASSERT_EQ(text(FKForm->lblMes), insertDisk(disk));
+        ASSERT_EQ(text(FKForm->lblMes), insertDiskText(disk));
     }
 
     // Disk n's folder DISKn on the CD with files named D<n>F01... of about `bytes`.
@@ -102,7 +81,7 @@ protected:
     void expectCopyingLayout(int disk) const
     {
         EXPECT_EQ(shownNow(), CopyingLayout);
-        EXPECT_EQ(text(FKForm->lblMes), Copying);
+        EXPECT_EQ(text(FKForm->lblMes), CopyingText);
         EXPECT_EQ(FKForm->lblMes->Font.color(), cl::clBlack);
         EXPECT_EQ(picture(FKForm->imgInf), L"STATE_CD");
         EXPECT_TRUE(FKForm->lblDSF->Visible());
@@ -127,10 +106,10 @@ TEST_F(Copy, FailedTestsShowTheirErrorLayoutAndOkBringsBackTheDiskScreen)
         const std::wstring& message;
     };
     const Case cases[] = {
-        {"no disk", 0, false, false, L"STATE_FDIN", NoDisk},
-        {"no drive chosen", 1440, false, true, L"STATE_FDIN", NoDisk},
-        {"write-protected", 1440, true, false, L"STATE_FDWRITEP", WriteProtected},
-        {"another capacity", 720, false, false, L"STATE_FDOVER", NotEmpty},
+        {"no disk", 0, false, false, L"STATE_FDIN", NoDiskText},
+        {"no drive chosen", 1440, false, true, L"STATE_FDIN", NoDiskText},
+        {"write-protected", 1440, true, false, L"STATE_FDWRITEP", WriteProtectText},
+        {"another capacity", 720, false, false, L"STATE_FDOVER", NotEmptyText},
     };
     addDisk(1);
     addDisk(2);
@@ -138,7 +117,7 @@ TEST_F(Copy, FailedTestsShowTheirErrorLayoutAndOkBringsBackTheDiskScreen)
         SCOPED_TRACE(c.what);
         if (c.kilobytes) ASSERT_TRUE(a.insertBlank(c.kilobytes, c.writeProtected));
         else ASSERT_TRUE(a.eject());
-        writeInf(infFor({"DISK1,0", "DISK2,0"}));
+        writeInf(infForDisks({"DISK1,0", "DISK2,0"}));
         startAndShow();
         if (c.noDriveChosen) FKForm->cmbFDDrive->setItemIndex(-1);
         click(FKForm->btbOK);
@@ -182,11 +161,11 @@ TEST_F(Copy, TheFloppyRulesOnDisksOfExactSizes)
         SCOPED_TRACE(testing::Message() << c.fdSize << " rule, " << (c.is144Machine ? "1.44" : "1.2")
                                         << " machine, " << c.kilobytes << "k disk");
         ASSERT_TRUE(a.insertBlank(c.kilobytes));
-        startOnDisk(infFor({"DISK1,0", "DISK2,0"}, c.fdSize));
+        startOnDisk(infForDisks({"DISK1,0", "DISK2,0"}, c.fdSize));
         FKForm->Is144Machine = c.is144Machine;
         click(FKForm->btbCopy);
         EXPECT_EQ(FKForm->CurDisk, c.accepted ? 2 : 1);
-        EXPECT_EQ(text(FKForm->lblMes), c.accepted ? insertDisk(2) : NotEmpty);
+        EXPECT_EQ(text(FKForm->lblMes), c.accepted ? insertDiskText(2) : NotEmptyText);
         EXPECT_EQ(a.files().size(), c.accepted ? 3u : 0u);
         cl::Application().DestroyForms();
     }
@@ -196,7 +175,7 @@ TEST_F(Copy, ACopyShowsItsLayoutThenAsksForTheNextDiskAndEndsAtTheDriveChoice)
 {
     std::vector<std::wstring> disk[4];
     for (int n = 1; n <= 3; ++n) disk[n] = addDisk(n);
-    startOnDisk(infFor({"DISK1,0", "DISK2,0", "DISK3,0"}));
+    startOnDisk(infForDisks({"DISK1,0", "DISK2,0", "DISK3,0"}));
 
     // The layout while files are copied: seen when the list boxes move to
     // the disk's folder, just before its first file.
@@ -222,7 +201,7 @@ TEST_F(Copy, ACopyShowsItsLayoutThenAsksForTheNextDiskAndEndsAtTheDriveChoice)
             EXPECT_EQ(FKForm->CurDisk, n + 1);
             EXPECT_EQ(FKForm->Step, 1);
             EXPECT_EQ(shownNow(), diskScreen(n + 1 < 3)) << "no Next for the last disk";
-            EXPECT_EQ(text(FKForm->lblMes), insertDisk(n + 1));
+            EXPECT_EQ(text(FKForm->lblMes), insertDiskText(n + 1));
             EXPECT_EQ(picture(FKForm->imgInf), L"STATE_CNG");
             for (int i = 1; i <= 3; ++i)
                 EXPECT_EQ(picture(FKForm->DiskIcons[i - 1]), i == n + 1 ? L"DISK" : L"DISK_GREY");
@@ -231,7 +210,7 @@ TEST_F(Copy, ACopyShowsItsLayoutThenAsksForTheNextDiskAndEndsAtTheDriveChoice)
     // After the last disk: the drive-choice screen, at disk 1 again.
     EXPECT_EQ(FKForm->Step, 0);
     EXPECT_EQ(FKForm->CurDisk, 1);
-    EXPECT_EQ(text(FKForm->lblMes), SelectDrive);
+    EXPECT_EQ(text(FKForm->lblMes), SelectDriveText);
     EXPECT_EQ(picture(FKForm->imgInf), L"STATE_REQ");
     EXPECT_TRUE(FKForm->cmbFDDrive->Visible());
     EXPECT_FALSE(FKForm->btbCopy->Visible());
@@ -244,7 +223,7 @@ TEST_F(Copy, ClicksOfNextCopyAndBackPendingDuringACopyAreDropped)
     addDisk(2);
     addDisk(3);
     ASSERT_TRUE(a.insertBlank(1440));
-    startOnDisk(infFor({"DISK1,0", "DISK2,0", "DISK3,0"}));
+    startOnDisk(infForDisks({"DISK1,0", "DISK2,0", "DISK3,0"}));
     // Clicked while Copy shows its message; they wait for its first message
     // point, where the buttons are still shown.
     for (cl::TControl* button : std::initializer_list<cl::TControl*>{FKForm->btbOK, FKForm->btbCopy, FKForm->btbBack})
@@ -253,7 +232,7 @@ TEST_F(Copy, ClicksOfNextCopyAndBackPendingDuringACopyAreDropped)
 
     EXPECT_TRUE(files.holdsCopies(a, L"DISK1", disk1)) << "disk 1 once, and no other disk";
     EXPECT_EQ(FKForm->CurDisk, 2);
-    EXPECT_EQ(text(FKForm->lblMes), insertDisk(2));
+    EXPECT_EQ(text(FKForm->lblMes), insertDiskText(2));
     testing_support::processPendingMessages();
     EXPECT_EQ(FKForm->CurDisk, 2) << "nothing left over for later";
 
@@ -269,7 +248,7 @@ TEST_F(Copy, QuitConfirmedBeforeTheFirstFileCopiesNoFileButMakesTheFolders)
     const std::vector<std::wstring> win95 = files.addDriverFiles(L"DISK1\\WIN95", L"B", 2, 5000);
     addDisk(2);
     ASSERT_TRUE(a.insertBlank(1440));
-    startOnDisk(infFor({"DISK1,2,WIN31,WIN95", "DISK2,0"}));
+    startOnDisk(infForDisks({"DISK1,2,WIN31,WIN95", "DISK2,0"}));
     PostMessageW(FKForm->btbCan->Handle(), BM_CLICK, 0, 0);
     click(FKForm->btbCopy);
 
@@ -290,7 +269,7 @@ TEST_F(Copy, QuitConfirmedDuringACopyFinishesTheFileInProgress)
     files.addDriverFiles(L"DISK1\\WIN95", L"B", 2, 5000);
     addDisk(2);
     ASSERT_TRUE(a.insertBlank(1440));
-    startOnDisk(infFor({"DISK1,2,WIN31,WIN95", "DISK2,0"}));
+    startOnDisk(infForDisks({"DISK1,2,WIN31,WIN95", "DISK2,0"}));
 
     // Quit pressed as the copy turns to WIN31: the question comes at the
     // next message point, when that folder's first file has its data.
@@ -318,7 +297,7 @@ TEST_F(Copy, QuitCancelledDuringACopyLetsItGoOn)
 {
     std::vector<std::wstring> disk1 = addDisk(1);
     ASSERT_TRUE(a.insertBlank(1440));
-    startOnDisk(infFor({"DISK1,0"}));
+    startOnDisk(infForDisks({"DISK1,0"}));
     answer = IDCANCEL;
     auto listFolder = FKForm->dlbCDROM->OnChange;
     FKForm->dlbCDROM->OnChange = [&, listFolder](cl::TObject* sender) {
@@ -329,7 +308,7 @@ TEST_F(Copy, QuitCancelledDuringACopyLetsItGoOn)
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(files.holdsCopies(a, L"DISK1", disk1));
     EXPECT_FALSE(cl::Application().Terminated());
-    EXPECT_EQ(text(FKForm->lblMes), SelectDrive) << "a set of one disk is done";
+    EXPECT_EQ(text(FKForm->lblMes), SelectDriveText) << "a set of one disk is done";
 }
 
 TEST_F(Copy, ErrorsDuringTheCopyLeaveTheCopyingLayout)
@@ -341,6 +320,9 @@ TEST_F(Copy, ErrorsDuringTheCopyLeaveTheCopyingLayout)
     files.addFile(L"DISK2\\T1.DRV", testing_support::filePattern(900000, 1));
     files.addFile(L"DISK2\\T2.DRV", testing_support::filePattern(900000, 2));
     files.addFile(L"DISK2\\ZZ.TXT", "after");
+    // A folder whose path with a backslash takes 255 bytes: no file name fits.
+    const std::wstring longFolder(254 - cd.path().size() - 1, L'L');
+    files.addFile(longFolder + L"\\LONGNAME.DRV", "x");
     struct Case {
         const char* what;
         std::string dir1;
@@ -355,6 +337,8 @@ TEST_F(Copy, ErrorsDuringTheCopyLeaveTheCopyingLayout)
         {"a plain file where a listed folder goes", "DISK1,1,WIN31",
          L"ファイル A:\\WIN31\\A01.DRV を作成できません。", {root[0], root[1], root[2], L"WIN31"}},
         {"the disk full", "DISK2,0", L"ストリーム書き込みエラー。", {L"SMALL.INF", L"T1.DRV"}},
+        {"a path longer than 255 bytes", toUtf8(longFolder) + ",0",
+         L"ファイルのパスが長すぎます (255 バイトまで): " + files.path(longFolder) + L"\\LONGNAME.DRV。", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -363,7 +347,7 @@ TEST_F(Copy, ErrorsDuringTheCopyLeaveTheCopyingLayout)
             HANDLE h = CreateFileW(L"A:\\WIN31", GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
             CloseHandle(h);
         }
-        startOnDisk(infFor({c.dir1, "DISK2,0"}));
+        startOnDisk(infForDisks({c.dir1, "DISK2,0"}));
         std::vector<std::wstring> filesThen;
         bool layoutThen = false;
         whileBoxShown = [&](const ShownBox&) {
@@ -404,7 +388,7 @@ TEST_F(Copy, ListedFoldersAlreadyOnTheDiskAreUsedAsTheyAre)
     WriteFile(h, "an older, longer text", 21, nullptr, nullptr);
     CloseHandle(h);
 
-    startOnDisk(infFor({"DISK1,3,WIN95,WIN31,WIN31\\NT"}));
+    startOnDisk(infForDisks({"DISK1,3,WIN95,WIN31,WIN31\\NT"}));
     click(FKForm->btbCopy);
     EXPECT_TRUE(boxes.empty()) << toUtf8(lastBox().text);
 
@@ -421,4 +405,32 @@ TEST_F(Copy, ListedFoldersAlreadyOnTheDiskAreUsedAsTheyAre)
         if (f.name == L"WIN95\\USER.TXT") EXPECT_EQ(f.contents, "mine");
         else EXPECT_EQ(f.contents, files.contentsOf(L"DISK1\\" + f.name)) << toUtf8(f.name);
     }
+}
+
+TEST_F(Copy, MoreDisksThanTheTablesHoldEndAfterTheLastOneOffered)
+{
+    // Nine disks in the INF: after its box the wizard offers the seven the tables hold.
+    std::vector<std::string> dirs;
+    for (int n = 1; n <= 9; ++n) {
+        addDisk(n, 1, 100);
+        dirs.push_back("DISK" + std::to_string(n) + ",0");
+    }
+    writeInf(infForDisks(dirs));
+    startAndShow();
+    ASSERT_EQ(boxes.size(), 1u) << "the unreadable-information box";
+    ASSERT_EQ(FKForm->OfferedDisks(), 7);
+    for (int i = 0; i < 6; ++i) click(FKForm->btbOK);
+    ASSERT_EQ(FKForm->CurDisk, 6);
+
+    ASSERT_TRUE(a.insertBlank(1440));
+    click(FKForm->btbCopy);
+    EXPECT_EQ(FKForm->CurDisk, 7);
+    EXPECT_EQ(shownNow(), diskScreen(false)) << "disk 7 is the last one offered";
+    ASSERT_TRUE(a.insertBlank(1440));
+    click(FKForm->btbCopy);
+    EXPECT_EQ(boxes.size(), 1u) << toUtf8(lastBox().text);
+    EXPECT_EQ(a.files().size(), 1u);
+    EXPECT_EQ(FKForm->Step, 0);
+    EXPECT_EQ(FKForm->CurDisk, 1);
+    EXPECT_EQ(text(FKForm->lblMes), SelectDriveText);
 }

@@ -1,5 +1,6 @@
 // The three floppy tests on real disks of exact sizes in drive A: and B:.
 #include "DiskTools.h"
+#include "FlopkitTexts.h"
 
 #include "Floppy.h"
 #include "TestPaths.h"
@@ -13,15 +14,9 @@
 
 using testing_support::DiskFile;
 using testing_support::Floppy;
+using flopkit_tests::currentErrorMode;
 
 namespace {
-
-UINT currentErrorMode()
-{
-    const UINT mode = SetErrorMode(0);
-    SetErrorMode(mode);
-    return mode;
-}
 
 // What the three tests say of a drive, each leaving the error mode as it was.
 struct Verdict {

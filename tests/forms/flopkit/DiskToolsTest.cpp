@@ -1,6 +1,7 @@
 // The disk routines of the utility that need no floppy: the free-space rule,
 // paths, and the file copy between folders of the build tree.
 #include "DiskTools.h"
+#include "FlopkitTexts.h"
 #include "Main.h"
 
 #include "Exceptions.h"
@@ -20,15 +21,9 @@
 #include <vector>
 
 using cl::ShortString;
+using flopkit_tests::currentErrorMode;
 
 namespace {
-
-UINT currentErrorMode()
-{
-    const UINT mode = SetErrorMode(0);
-    SetErrorMode(mode);
-    return mode;
-}
 
 // Runs functions posted to it when the thread's pending messages run.
 class MessagePoint {
