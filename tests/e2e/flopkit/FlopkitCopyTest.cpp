@@ -57,6 +57,8 @@ protected:
         writeInf(inf);
         start();
         clickAndWaitFor(L"btbOK", insertDiskMessage(1));
+        // Next lets messages run after it has set the message, before the buttons.
+        ASSERT_TRUE(waitFor([&] { return shown(L"btbCopy"); }));
     }
 
     // Copy pressed; waits for the message line to leave "Copying...".

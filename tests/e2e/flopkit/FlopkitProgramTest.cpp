@@ -89,6 +89,8 @@ TEST_F(FlopkitProgram, WalksThroughTheDisksByItsButtons)
 {
     start();
     clickAndWaitFor(L"btbOK", insertDiskMessage(1));
+    // Next lets messages run after it has set the message, before the buttons.
+    ASSERT_TRUE(waitFor([&] { return shown(L"btbCopy"); }));
     EXPECT_TRUE(shown(L"btbBack"));
     EXPECT_TRUE(shown(L"btbCopy"));
     EXPECT_TRUE(shown(L"btbOK"));
