@@ -1,10 +1,10 @@
 // The real FLOPKIT.EXE in a CD folder, read and driven from this process
-// through window messages, as a user sees and uses it.
-#include "LanguageSetting.h"
+// through window messages, as a user sees and uses it: its screens and the
+// moves between them.
+#include "FlopkitProgram.h"
+
 #include "Screenshot.h"
-#include "TemporaryFolder.h"
 #include "TestPaths.h"
-#include "WindowDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,6 @@
 using namespace testing_support;
 
 namespace {
-
-const std::wstring WindowCaption = L"KAVRO Driver Disk Creation Utility";
-
-const char* const ThreeDiskInf =
-    "[Printer]\r\nName=KAVRO PRINTER\r\n"
-    "[Mode]\r\nENLock=NO\r\nJPLock=NO\r\nFDSize=FREE\r\n"
-    "[Multi]\r\nLIST=0\r\n"
-    "[EN]\r\nDisks=3\r\nDIR1=DISK1,0\r\nDIR2=DISK2,0\r\nDIR3=DISK3,0\r\n";
 
 // FLOPKIT.INF of a CD for two printers, and the printers' own INF files.
 const char* const TwoPrinterInf =
@@ -44,22 +36,6 @@ const char* const QuorvelInf =
 
 const std::wstring PrinterChoiceCaption = L"Select Printer";
 const std::wstring HelpCaption = L"HELP";
-
-std::wstring insertDiskMessage(int disk, const std::wstring& printer = L"KAVRO PRINTER")
-{
-    return printer + L" Driver Disk Duplication. Insert the destination Disk " + std::to_wstring(disk) +
-           L" into floppy drive A: and Select Copy.";
-}
-
-bool fileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-std::string readFile(const std::wstring& path)
-{
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Pixels of a control's area in a picture of its window, counted by colour.
 struct ColourCount {
@@ -84,84 +60,9 @@ ColourCount coloursIn(const Image& shot, HWND window, HWND control)
     return count;
 }
 
-class FlopkitProgram : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        language.set(L"ENU");
-        ASSERT_TRUE(CopyFileW(programPath(L"FLOPKIT.EXE").c_str(), cd.file(L"FLOPKIT.EXE").c_str(), FALSE));
-        writeFile(L"FLOPKIT.INF", ThreeDiskInf);
-    }
+}  // namespace
 
-    void writeFile(const std::wstring& name, const std::string& text) const
-    {
-        std::ofstream(std::filesystem::path(cd.file(name)), std::ios::binary) << text;
-    }
-
-    // Starts the utility in the CD folder and waits for its window (or
-    // another of its windows that should come first).
-    void start(const std::wstring& arguments = L"", const std::wstring& firstWindow = WindowCaption)
-    {
-        program = WindowDriver::start(cd.file(L"FLOPKIT.EXE"), arguments, cd.path());
-        ASSERT_TRUE(program.valid()) << "start failed: " << program.startError();
-        HWND first = WindowDriver::waitForWindow(program.id(), firstWindow);
-        ASSERT_NE(first, nullptr) << "no window " << toUtf8(firstWindow);
-        if (firstWindow == WindowCaption) window = first;
-    }
-
-    HWND control(const std::wstring& name, HWND in = nullptr) const
-    {
-        HWND found = WindowDriver::findChildByName(in ? in : window, name);
-        EXPECT_NE(found, nullptr) << toUtf8(name);
-        return found;
-    }
-    std::wstring textOf(const std::wstring& name, HWND in = nullptr) const
-    {
-        return WindowDriver::text(control(name, in));
-    }
-    bool shown(const std::wstring& name, HWND in = nullptr) const
-    {
-        return WindowDriver::isVisible(control(name, in));
-    }
-    static bool topmost(HWND w) { return (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
-    bool topmost() const { return topmost(window); }
-    // Whether the program shows a top-level window of this caption now.
-    bool showsWindow(const std::wstring& caption) const
-    {
-        for (HWND w : WindowDriver::topLevelWindows(program.id()))
-            if (WindowDriver::text(w) == caption) return true;
-        return false;
-    }
-
-    void clickAndWaitFor(const std::wstring& button, const std::wstring& message)
-    {
-        ASSERT_TRUE(WindowDriver::click(control(button))) << toUtf8(button);
-        ASSERT_TRUE(waitFor([&] { return textOf(L"lblMes") == message; })) << toUtf8(textOf(L"lblMes"));
-    }
-
-    void saveScreenshot(const std::string& name, HWND of = nullptr) const
-    {
-        Image shot = Screenshot::ofWindowWhenSettled(of ? of : window);
-        CreateDirectoryW(windowsPath(unixBuildDir() + "/screenshots").c_str(), nullptr);
-        EXPECT_TRUE(Screenshot::save(shot, windowsPath(unixBuildDir() + "/screenshots/" + name)));
-    }
-
-    // Quit, answered OK: the program ends with exit code 0.
-    void quit()
-    {
-        ASSERT_TRUE(WindowDriver::click(control(L"btbCan")));
-        HWND box = WindowDriver::waitForMessageBox(program.id());
-        ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(WindowDriver::answerMessageBox(box, IDOK));
-        ASSERT_TRUE(program.waitForExit(kDefaultWait));
-        EXPECT_EQ(program.exitCode(), 0u);
-    }
-
-    ScopedLanguageSetting language;
-    TemporaryFolder cd;
-    Process program;
-    HWND window = nullptr;
-};
+namespace flopkit_e2e {
 
 TEST_F(FlopkitProgram, ShowsItsFirstScreenInEnglish)
 {
@@ -245,7 +146,7 @@ TEST_F(FlopkitProgram, ShowsItsFirstScreenInJapaneseGermanAndPortuguese)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         language.set(c.windowsLanguage);
-        std::ofstream(std::filesystem::path(cd.file(L"FLOPKIT.INF")), std::ios::binary) << c.inf;
+        writeInf(c.inf);
         start();
         EXPECT_EQ(textOf(L"lblMes"), c.selectDrive);
         EXPECT_EQ(textOf(L"lblReq"), c.disksNeeded);
@@ -268,7 +169,9 @@ TEST_F(FlopkitProgram, WalksThroughTheDisksByItsButtons)
 {
     start();
     clickAndWaitFor(L"btbOK", insertDiskMessage(1));
-    // The message comes first; the greyed icons are the last of the new layout.
+    // Next lets messages run after it has set the message, before the buttons.
+    ASSERT_TRUE(waitFor([&] { return shown(L"btbCopy"); }));
+    // The greyed icons are the last of the new layout.
     ASSERT_TRUE(waitFor([&] { return textOf(L"DiskIcon3") == L"DISK_GREY"; }));
     EXPECT_TRUE(shown(L"btbBack"));
     EXPECT_TRUE(shown(L"btbCopy"));
@@ -454,4 +357,4 @@ TEST_F(FlopkitProgram, QuitInThePrinterChoiceEndsTheUtility)
     EXPECT_EQ(std::count(starts.begin(), starts.end(), '\n'), 1) << starts;
 }
 
-}  // namespace
+}  // namespace flopkit_e2e

@@ -364,6 +364,14 @@ TEST_F(Wizard, TheFileListFollowsTheDirectoryList)
     std::vector<std::wstring> files;
     for (const cl::ShortString& item : FKForm->flbCDROM->Items()) files.push_back(text(item));
     EXPECT_EQ(files, (std::vector<std::wstring>{L"A.INF", L"b.drv"}));
+    EXPECT_EQ(SendMessageW(FKForm->flbCDROM->Handle(), LB_GETCOUNT, 0, 0), 2) << "the list box window holds them";
+    EXPECT_TRUE(windowShown(FKForm->flbCDROM));
+
+    // Filling a hidden list leaves it hidden.
+    FKForm->flbCDROM->setVisible(false);
+    FKForm->flbCDROM->setDirectory(cl::ShortString::fromWide((disk / L"SUB").wstring()));
+    EXPECT_FALSE(windowShown(FKForm->flbCDROM));
+    EXPECT_EQ(SendMessageW(FKForm->flbCDROM->Handle(), LB_GETCOUNT, 0, 0), 0);
 }
 
 }  // namespace
