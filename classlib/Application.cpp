@@ -16,8 +16,14 @@ TScreen& Screen()
     return screen;
 }
 
-int TScreen::Width() const { return GetSystemMetrics(SM_CXSCREEN); }
-int TScreen::Height() const { return GetSystemMetrics(SM_CYSCREEN); }
+int TScreen::Width() const { return width_ > 0 ? width_ : GetSystemMetrics(SM_CXSCREEN); }
+int TScreen::Height() const { return height_ > 0 ? height_ : GetSystemMetrics(SM_CYSCREEN); }
+
+void TScreen::overrideSize(int width, int height)
+{
+    width_ = width;
+    height_ = height;
+}
 
 void reportCurrentException()
 {

@@ -82,6 +82,12 @@ class TScreen {
 public:
     int Width() const;
     int Height() const;
+    // For tests: the size to report instead of the real one; 0, 0 restores it.
+    void overrideSize(int width, int height);
+
+private:
+    int width_ = 0;
+    int height_ = 0;
 };
 TScreen& Screen();
 

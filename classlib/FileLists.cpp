@@ -51,9 +51,18 @@ void TListBoxBase::setItems(std::vector<ShortString> items)
 {
     items_ = std::move(items);
     if (!hwnd_) return;
+    // Drawn once when the list is full, not once an entry (each costs some
+    // milliseconds). WM_SETREDRAW also switches the shown style, so a hidden
+    // list is left alone: it draws nothing anyway.
+    const bool shown = (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (shown) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
     SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0);
     for (const ShortString& text : items_)
         SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.toWide().c_str()));
+    if (shown) {
+        SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(hwnd_, nullptr, TRUE);
+    }
 }
 
 bool TListBoxBase::setLayoutProperty(const std::string& name, const LayoutValue& value,
@@ -127,9 +136,11 @@ std::vector<ShortString> TFileListBox::listFiles(const ShortString& folder)
         } while (FindNextFileW(find, &data));
         FindClose(find);
     }
+    // The order of a sorted list box: the system's string order with letter
+    // case ignored (the same on every machine), then the exact names.
     std::sort(names.begin(), names.end(), [](const std::wstring& a, const std::wstring& b) {
-        int order = CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
-                                         static_cast<int>(b.size()), TRUE);
+        int order = CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE | SORT_STRINGSORT, a.c_str(),
+                                   static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()));
         if (order != CSTR_EQUAL) return order == CSTR_LESS_THAN;
         return a < b;  // names that differ only in letter case, on a case-sensitive disk
     });

@@ -5,7 +5,8 @@
 // and every setting runs OnChange.
 //
 // The file list shows a folder's files that are neither folders, hidden or
-// system files nor volume labels, sorted by name ignoring letter case, with
+// system files nor volume labels, sorted by name ignoring letter case (as a
+// sorted list box orders them), with
 // the names as the system's listing gives them.
 #pragma once
 

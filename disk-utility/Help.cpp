@@ -1,6 +1,9 @@
 #include "Help.h"
 
+#include "Application.h"
 #include "Main.h"
+
+#include <windows.h>
 
 TfrmHelp* frmHelp = nullptr;
 
@@ -18,7 +21,25 @@ void TfrmHelp::bindLayout(cl::TLayoutBinder& b)
     b.handler("btnOKClick", this, &TfrmHelp::btnOKClick);
 }
 
-// Handlers still to be written.
-void TfrmHelp::FormCreate(cl::TObject*) {}
-void TfrmHelp::FormShow(cl::TObject*) {}
-void TfrmHelp::btnOKClick(cl::TObject*) {}
+void TfrmHelp::FormCreate(cl::TObject*)
+{
+    // The content is fixed here, in the language the wizard's creation left.
+    if (FKForm->JapaneseMode) {
+        memHelp->setVisible(false);
+        imgHelp->setVisible(true);
+    }
+    // Only the European rows have paragraphs (Japanese shows the picture),
+    // so they are in the Western code page; each is cut at 255 bytes. The
+    // lines are added in Japanese mode too, where the memo stays hidden.
+    for (const char* paragraph : {FKForm->HelpText1, FKForm->HelpText2, FKForm->HelpText3})
+        memHelp->addLine(ShortString(paragraph, cl::CodePage::Western));
+    lblTrade->setCaption(FKForm->Trademark);
+}
+
+void TfrmHelp::FormShow(cl::TObject*)
+{
+    SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    cl::Application().ProcessMessages();
+}
+
+void TfrmHelp::btnOKClick(cl::TObject*) { Close(); }

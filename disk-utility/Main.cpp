@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Convert.h"
 #include "DiskTools.h"
+#include "FileRoutines.h"
 #include "Format.h"
 #include "Help.h"
 #include "Language.h"
@@ -38,6 +39,27 @@ const cl::TextTable& LanguageRow(std::int16_t Index)
                                        "TEXTS_IT", "TEXTS_PT", "TEXTS_ES"};
     return cl::TextTable::resource(Index >= 0 && Index <= 5 ? rows[Index] : "TEXTS_EN");
 }
+
+// Two parts of a path joined; cl::Exception rather than a path cut at 255
+// bytes, which could name another file.
+ShortString JoinedPath(const ShortString& Folder, const ShortString& Name)
+{
+    if (!ShortString::fits(Folder.joinedLength(Name)))
+        throw cl::Exception(L"ファイルのパスが長すぎます (255 バイトまで): " + Folder.toWide() + Name.toWide());
+    return Folder + Name;
+}
+
+// Marks a copy as running for as long as the scope lasts.
+class CopyRunning {
+public:
+    explicit CopyRunning(bool& Flag) : flag_(Flag) { flag_ = true; }
+    ~CopyRunning() { flag_ = false; }
+    CopyRunning(const CopyRunning&) = delete;
+    CopyRunning& operator=(const CopyRunning&) = delete;
+
+private:
+    bool& flag_;
+};
 
 void SetTopmost(HWND Window, bool Topmost)
 {
@@ -170,7 +192,22 @@ void TFKForm::FormCreate(cl::TObject*)
 
 void TFKForm::FormShow(cl::TObject*)
 {
+    // Only a printer list still to choose from leaves the INF open.
     if (InfChosen) return;
+    SetTopmost(Handle(), false);
+    frmSel->ShowModal();
+    SetTopmost(Handle(), true);
+    if (!PrinterChosen) {
+        // Nothing further is read or shown: the utility ends.
+        Close();
+        return;
+    }
+    InfName = SelectedInf;
+    InfChosen = true;
+    // The chosen printer's INF in full; the texts stay those of the first read.
+    ReadPrinterInfo();
+    ShowDisksNeeded();
+    CreateDiskIcons();
 }
 
 void TFKForm::FormDestroy(cl::TObject*)
@@ -398,6 +435,8 @@ void TFKForm::ShowInsertDiskMessage()
 
 void TFKForm::btbOKClick(cl::TObject*)
 {
+    // A click left pending when a copy let messages run.
+    if (Copying) return;
     // A set that could not be read offers no disk: Next stays where it is.
     if (Step == 0 && OfferedDisks() < 1) return;
     if (Step == 1 && CurDisk >= OfferedDisks()) return;
@@ -437,6 +476,7 @@ void TFKForm::btbOKClick(cl::TObject*)
 
 void TFKForm::btbBackClick(cl::TObject*)
 {
+    if (Copying) return;
     btbOK->setVisible(true);
     if (CurDisk <= 1) {
         ResetWizard();
@@ -513,7 +553,118 @@ void TFKForm::btbCanClick(cl::TObject*)
 
 void TFKForm::dlbCDROMChange(cl::TObject*) { flbCDROM->setDirectory(dlbCDROM->Directory()); }
 
-// The copy engine and the help dialog come with their own work.
-void TFKForm::btbCopyClick(cl::TObject*) {}
-void TFKForm::btnHelpClick(cl::TObject*) {}
-void TFKForm::CopyDisk(std::int16_t) {}
+// ---------------------------------------------------------------------------
+// The copy of a disk
+
+void TFKForm::ShowFailedTest(const cl::TImage* Picture, const ShortString& Message)
+{
+    imgInf->setPicture(Picture->Picture());
+    lblMes->Font.setColor(cl::clRed);
+    lblMes->setCaption(Message);
+    ShowErrorState(false);
+}
+
+void TFKForm::btbCopyClick(cl::TObject*)
+{
+    // A click left pending when this copy let messages run would start a
+    // second one; Copy is offered only on the screen of an offered disk.
+    if (Copying || Step != 1 || CurDisk < 1 || CurDisk > OfferedDisks()) return;
+    CopyRunning running(Copying);
+
+    imgHold->setPicture(imgInf->Picture());
+    lblHold->setCaption(lblMes->Caption());
+    lblMes->Font.setColor(cl::clBlack);
+    lblMes->setCaption(MsgCopying);
+    const char letter = DriveBuf[0];
+    cl::Application().ProcessMessages();
+
+    if (!IsDiskReady(letter)) {
+        ShowFailedTest(imgFDin, MsgNoDisk);
+        return;
+    }
+    if (!IsDiskWritable(letter)) {
+        ShowFailedTest(imgFDWriteP, MsgWriteProtect);
+        return;
+    }
+    if (!FreeSpaceAccepted(DriveFreeBytes(letter), FDSizeFree, Is144Machine)) {
+        ShowFailedTest(imgFDOver, MsgNotEmpty);
+        return;
+    }
+
+    imgInf->setPicture(imgCD->Picture());
+    cl::Application().ProcessMessages();
+    btbOK->setVisible(false);
+    btbCopy->setVisible(false);
+    btbBack->setVisible(false);
+    lblCSF->setVisible(true);
+    lblSFile->setVisible(true);
+
+    CopyDisk(static_cast<std::int16_t>(CurDisk - 1));
+
+    lblCSF->setVisible(false);
+    lblSFile->setVisible(false);
+    lblDFile->setCaption("");
+    ++CurDisk;
+    imgInf->setPicture(imgCNG->Picture());
+    lblMes->Font.setColor(cl::clBlack);
+    // The disks the wizard offers, as Next and Back count them.
+    if (CurDisk > OfferedDisks()) {
+        ResetWizard();
+        return;
+    }
+    btbOK->setVisible(CurDisk < OfferedDisks());
+    ShowDiskIcons(CurDisk);
+    btbBack->setVisible(true);
+    btbCopy->setVisible(true);
+    ShowInsertDiskMessage();
+}
+
+void TFKForm::CopyFolderFiles(const ShortString& Source, const ShortString& Dest)
+{
+    const int count = flbCDROM->itemCount();
+    for (int k = 0; k < count; ++k) {
+        const ShortString name = flbCDROM->item(k);
+        const ShortString from = JoinedPath(Source, name);
+        const ShortString to = JoinedPath(Dest, name);
+        lblSFile->setCaption(from);
+        lblDFile->setCaption(to);
+        CopyFileKeepDate(from, to);
+        cl::Application().ProcessMessages();
+    }
+}
+
+void TFKForm::CopyDisk(std::int16_t Index)
+{
+    const std::int16_t disk = static_cast<std::int16_t>(Index + 1);
+    if (disk < 1 || disk > MaxDisks) return;
+
+    ShortString source = JoinedPath(ProgramDir, DirName[disk]);
+    dlbCDROM->setDirectory(source);
+    source = AddBackslash(source);
+    const ShortString dest = AddBackslash(Drive);
+    CopyFolderFiles(source, dest);
+
+    const std::int16_t subfolders = std::min(SubDirCount[disk], MaxSubDirs);
+    for (std::int16_t j = 0; j < subfolders; ++j) {
+        const ShortString& sub = SubDirName[disk][j];
+        const ShortString subSource = JoinedPath(source, sub);
+        const ShortString subDest = JoinedPath(dest, sub);
+        dlbCDROM->setDirectory(subSource);
+        if (!cl::FileExists(subDest)) {
+            // A folder that is there already is used as it is.
+            try {
+                cl::MkDir(subDest);
+            } catch (const cl::EInOutError&) {
+            }
+        }
+        CopyFolderFiles(AddBackslash(subSource), AddBackslash(subDest));
+    }
+}
+
+// The help dialog comes with its own work.
+void TFKForm::btnHelpClick(cl::TObject*)
+{
+    SetTopmost(Handle(), false);
+    frmHelp->ShowModal();
+    SetTopmost(Handle(), true);
+}

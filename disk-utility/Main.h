@@ -101,6 +101,9 @@ public:
     ShortString LangOverrideCode;
     // Disks whose DIR value the last INF read took apart completely.
     std::int16_t DisksRead = 0;
+    // Copy is at work: Next, Copy and Back clicks that its message points
+    // reach are dropped.
+    bool Copying = false;
 
     const char* className() const override { return "TFKForm"; }
 
@@ -134,6 +137,11 @@ public:
 
     // The copy of one disk, by its index from 0.
     void CopyDisk(std::int16_t Index);
+    // Every file of flbCDROM's list from the Source folder to the Dest
+    // folder, both ending in a backslash.
+    void CopyFolderFiles(const ShortString& Source, const ShortString& Dest);
+    // The error layout of a failed floppy test: its picture, its message in red.
+    void ShowFailedTest(const cl::TImage* Picture, const ShortString& Message);
 
     // The disks the wizard offers, 1 to this: each has its icon and its DIR
     // value read. DiskCount for every set read without error; 0 when not

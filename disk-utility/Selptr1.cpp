@@ -1,8 +1,26 @@
 #include "Selptr1.h"
 
+#include "Application.h"
+#include "Convert.h"
+#include "DiskTools.h"
 #include "Main.h"
 
+#include <windows.h>
+
 TfrmSel* frmSel = nullptr;
+
+namespace {
+
+// What a missing ITEM key reads as.
+const char* const DefaultItem = "KAVRO Nimbra,flopkit.inf";
+
+// The list entry n (from 1), read from the file each time it is needed.
+ShortString ReadItem(const ShortString& InfPath, int n)
+{
+    return ReadInfString(InfPath, "Multi", "ITEM" + cl::IntToStr(n), DefaultItem);
+}
+
+}  // namespace
 
 void TfrmSel::bindLayout(cl::TLayoutBinder& b)
 {
@@ -24,9 +42,41 @@ void TfrmSel::bindLayout(cl::TLayoutBinder& b)
     b.handler("Button2Click", this, &TfrmSel::Button2Click);
 }
 
-// Handlers still to be written.
-void TfrmSel::FormCreate(cl::TObject*) {}
-void TfrmSel::FormShow(cl::TObject*) {}
-void TfrmSel::cmbSelPrnChange(cl::TObject*) {}
-void TfrmSel::Button1Click(cl::TObject*) {}
-void TfrmSel::Button2Click(cl::TObject*) {}
+void TfrmSel::FormCreate(cl::TObject*)
+{
+    ItemCount = FKForm->ListCount;
+    InfPath = FKForm->MultiInfPath;
+    Label1->setCaption(FKForm->TitleText);
+    Button2->setCaption(FKForm->QuitText);
+    // Names are listed as they come: unsorted, empty and repeated ones too.
+    for (int i = 1; i <= ItemCount; ++i) {
+        cmbSelPrn->addItem(GetListField(ReadItem(InfPath, i), 0));
+        cmbSelPrn->setItemIndex(0);
+    }
+    lblSelPrn->setCaption(cmbSelPrn->item(cmbSelPrn->ItemIndex()));
+}
+
+void TfrmSel::FormShow(cl::TObject*)
+{
+    SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    cl::Application().ProcessMessages();
+}
+
+void TfrmSel::cmbSelPrnChange(cl::TObject*) { lblSelPrn->setCaption(cmbSelPrn->item(cmbSelPrn->ItemIndex())); }
+
+void TfrmSel::Button1Click(cl::TObject*)
+{
+    // The entry is read again from the file at its position; the list's
+    // text is not used. No selection reads ITEM0, which gives the default.
+    FKForm->SelectedInf = GetListField(ReadItem(InfPath, cmbSelPrn->ItemIndex() + 1), 1);
+    FKForm->PrinterChosen = true;
+    SetWindowPos(Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Close();
+}
+
+void TfrmSel::Button2Click(cl::TObject*)
+{
+    FKForm->PrinterChosen = false;
+    SetWindowPos(Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Close();
+}

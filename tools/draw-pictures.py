@@ -33,6 +33,10 @@ def mix(a, b, t):
 BLACK = rgb("000000")
 WHITE = rgb("FFFFFF")
 SILVER = rgb("C0C0C0")      # the programs' panel colour
+# The button face of today's Windows: the dialogs' pictures stand on it, so
+# that they meet their panel without a visible box there (and nearly so under
+# Wine's lighter face).
+FACE = rgb("F0F0F0")
 LIGHT = rgb("E0E0E0")
 GREY = rgb("808080")
 DARK = rgb("404040")
@@ -721,14 +725,14 @@ def disk_grey():
 
 def printer_picture():
     """The printer of the printer choice dialog."""
-    c = Canvas(63, 61, SILVER)
+    c = Canvas(63, 61, FACE)
     printer(c, 2, 3, 59, 55)
     return c, 16
 
 
 def floppy_picture():
     """The floppy of the help dialog's corner."""
-    c = Canvas(32, 32, SILVER)
+    c = Canvas(32, 32, FACE)
     floppy(c, 1, 1, 30, label_lines=2)
     return c, 16
 
@@ -887,12 +891,12 @@ HELP_FONT = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"
 HELP_SIZE = (463, 106)
 HELP_PIXELS = 13
 HELP_PITCH = 17
-HELP_LEVELS = 8     # shades between the panel grey and the text navy
+HELP_LEVELS = 8     # shades between the button face and the text navy
 
 
 def help_ja():
     """The help in Japanese, rendered once with ImageMagick: navy text on
-    the dialog's grey, reduced to a few shades."""
+    the dialog's button face, reduced to a few shades."""
     w, h = HELP_SIZE
     command = ["convert", "-size", "%dx%d" % (w, h), "xc:white", "-font", HELP_FONT,
                "-density", "72", "-pointsize", str(HELP_PIXELS), "-fill", "black"]
@@ -907,11 +911,11 @@ def help_ja():
         sys.exit("draw-pictures.py: rendering the help text failed: %s" % e)
     if len(grey) != w * h:
         sys.exit("draw-pictures.py: convert gave %d bytes, want %d" % (len(grey), w * h))
-    c = Canvas(w, h, SILVER)
+    c = Canvas(w, h, FACE)
     for y in range(h):
         for x in range(w):
             ink = round((255 - grey[y * w + x]) / 255 * (HELP_LEVELS - 1))
-            c.px[y][x] = mix(SILVER, NAVY, ink / (HELP_LEVELS - 1))
+            c.px[y][x] = mix(FACE, NAVY, ink / (HELP_LEVELS - 1))
     return c, 16
 
 

@@ -152,16 +152,25 @@ HWND WindowDriver::waitForChildByName(HWND parent, const std::wstring& name, mil
 
 std::wstring WindowDriver::text(HWND window)
 {
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &length))
-        return {};
-    std::wstring buffer(length + 1, L'\0');
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
-                             SMTO_ABORTIFHUNG, kSendTimeoutMs, &copied))
-        return {};
-    buffer.resize(std::min<size_t>(copied, length));
-    return buffer;
+    // The text may change between asking its length and asking for it (a
+    // program that lets messages run in the middle of its work): a text that
+    // fills the buffer is asked for again when it has grown meanwhile.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        DWORD_PTR length = 0;
+        if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &length))
+            return {};
+        std::wstring buffer(length + 1, L'\0');
+        DWORD_PTR copied = 0;
+        if (!SendMessageTimeoutW(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
+                                 SMTO_ABORTIFHUNG, kSendTimeoutMs, &copied))
+            return {};
+        buffer.resize(std::min<size_t>(copied, length));
+        DWORD_PTR now = 0;
+        if (copied < length || !SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG,
+                                                    kSendTimeoutMs, &now) || now <= length)
+            return buffer;
+    }
+    return {};
 }
 
 std::wstring WindowDriver::componentName(HWND window)

@@ -1,11 +1,11 @@
 // The real FLOPKIT.EXE in a CD folder, read and driven from this process
-// through window messages, as a user sees and uses it.
-#include "LanguageSetting.h"
+// through window messages, as a user sees and uses it: its screens and the
+// moves between them.
+#include "FlopkitProgram.h"
+
 #include "Screenshot.h"
 #include "StandIn.h"
-#include "TemporaryFolder.h"
 #include "TestPaths.h"
-#include "WindowDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +19,22 @@ using namespace testing_support;
 
 namespace {
 
-const std::wstring WindowCaption = L"KAVRO Driver Disk Creation Utility";
-
-const char* const ThreeDiskInf =
-    "[Printer]\r\nName=KAVRO PRINTER\r\n"
+// FLOPKIT.INF of a CD for two printers, and the printers' own INF files.
+const char* const TwoPrinterInf =
+    "[Printer]\r\nName=KAVRO PRINTERS\r\n"
     "[Mode]\r\nENLock=NO\r\nJPLock=NO\r\nFDSize=FREE\r\n"
-    "[Multi]\r\nLIST=0\r\n"
-    "[EN]\r\nDisks=3\r\nDIR1=DISK1,0\r\nDIR2=DISK2,0\r\nDIR3=DISK3,0\r\n";
+    "[Multi]\r\nLIST=2\r\nITEM1=KAVRO Nimbra 300,NIMBRA.INF\r\nITEM2=KAVRO Quorvel 500,QUORVEL.INF\r\n";
+const char* const NimbraInf =
+    "[Printer]\r\nName=KAVRO Nimbra 300\r\n"
+    "[Mode]\r\nENLock=NO\r\nJPLock=NO\r\nFDSize=FREE\r\n"
+    "[EN]\r\nDisks=1\r\nDIR1=NIMBRA1,0\r\n";
+const char* const QuorvelInf =
+    "[Printer]\r\nName=KAVRO Quorvel 500\r\n"
+    "[Mode]\r\nENLock=NO\r\nJPLock=NO\r\nFDSize=FREE\r\n"
+    "[EN]\r\nDisks=2\r\nDIR1=QUORVEL1,1,WIN95\r\nDIR2=QUORVEL2,0\r\n";
 
-std::wstring insertDiskMessage(int disk)
-{
-    return L"KAVRO PRINTER Driver Disk Duplication. Insert the destination Disk " + std::to_wstring(disk) +
-           L" into floppy drive A: and Select Copy.";
-}
+const std::wstring PrinterChoiceCaption = L"Select Printer";
+const std::wstring HelpCaption = L"HELP";
 
 // Pixels of a control's area in a picture of its window, counted by colour.
 struct ColourCount {
@@ -56,63 +59,9 @@ ColourCount coloursIn(const Image& shot, HWND window, HWND control)
     return count;
 }
 
-class FlopkitProgram : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        language.set(L"ENU");
-        ASSERT_TRUE(CopyFileW(programPath(L"FLOPKIT.EXE").c_str(), cd.file(L"FLOPKIT.EXE").c_str(), FALSE));
-        std::ofstream(std::filesystem::path(cd.file(L"FLOPKIT.INF")), std::ios::binary) << ThreeDiskInf;
-    }
+}  // namespace
 
-    // Starts the utility in the CD folder and waits for its window.
-    void start(const std::wstring& arguments = L"")
-    {
-        program = WindowDriver::start(cd.file(L"FLOPKIT.EXE"), arguments, cd.path());
-        ASSERT_TRUE(program.valid()) << "start failed: " << program.startError();
-        window = WindowDriver::waitForWindow(program.id(), WindowCaption);
-        ASSERT_NE(window, nullptr) << "no window";
-    }
-
-    HWND control(const std::wstring& name) const
-    {
-        HWND found = WindowDriver::findChildByName(window, name);
-        EXPECT_NE(found, nullptr) << toUtf8(name);
-        return found;
-    }
-    std::wstring textOf(const std::wstring& name) const { return WindowDriver::text(control(name)); }
-    bool shown(const std::wstring& name) const { return WindowDriver::isVisible(control(name)); }
-    bool topmost() const { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
-
-    void clickAndWaitFor(const std::wstring& button, const std::wstring& message)
-    {
-        ASSERT_TRUE(WindowDriver::click(control(button))) << toUtf8(button);
-        ASSERT_TRUE(waitFor([&] { return textOf(L"lblMes") == message; })) << toUtf8(textOf(L"lblMes"));
-    }
-
-    void saveScreenshot(const std::string& name) const
-    {
-        Image shot = Screenshot::ofWindowWhenSettled(window);
-        CreateDirectoryW(windowsPath(unixBuildDir() + "/screenshots").c_str(), nullptr);
-        EXPECT_TRUE(Screenshot::save(shot, windowsPath(unixBuildDir() + "/screenshots/" + name)));
-    }
-
-    // Quit, answered OK: the program ends with exit code 0.
-    void quit()
-    {
-        ASSERT_TRUE(WindowDriver::click(control(L"btbCan")));
-        HWND box = WindowDriver::waitForMessageBox(program.id());
-        ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(WindowDriver::answerMessageBox(box, IDOK));
-        ASSERT_TRUE(program.waitForExit(kDefaultWait));
-        EXPECT_EQ(program.exitCode(), 0u);
-    }
-
-    ScopedLanguageSetting language;
-    TemporaryFolder cd;
-    Process program;
-    HWND window = nullptr;
-};
+namespace flopkit_e2e {
 
 TEST_F(FlopkitProgram, ShowsItsFirstScreenInEnglish)
 {
@@ -196,7 +145,7 @@ TEST_F(FlopkitProgram, ShowsItsFirstScreenInJapaneseGermanAndPortuguese)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         language.set(c.windowsLanguage);
-        std::ofstream(std::filesystem::path(cd.file(L"FLOPKIT.INF")), std::ios::binary) << c.inf;
+        writeInf(c.inf);
         start();
         EXPECT_EQ(textOf(L"lblMes"), c.selectDrive);
         EXPECT_EQ(textOf(L"lblReq"), c.disksNeeded);
@@ -240,9 +189,7 @@ TEST_F(FlopkitProgram, ReadsTheSampleCdsPrinterInfFilesWithoutAMissingValue)
         ColourCount version = coloursIn(Screenshot::ofWindowWhenSettled(window), window, control(L"lblVer"));
         EXPECT_GT(version.black, 10);
         EXPECT_EQ(version.navy, 0) << "a value is missing";
-        clickAndWaitFor(L"btbOK", std::wstring(c.printer) +
-                                      L" Driver Disk Duplication. Insert the destination Disk 1 into floppy drive A: "
-                                      L"and Select Copy.");
+        clickAndWaitFor(L"btbOK", insertDiskMessage(1, c.printer));
         quit();
     }
 }
@@ -251,6 +198,10 @@ TEST_F(FlopkitProgram, WalksThroughTheDisksByItsButtons)
 {
     start();
     clickAndWaitFor(L"btbOK", insertDiskMessage(1));
+    // Next lets messages run after it has set the message, before the buttons.
+    ASSERT_TRUE(waitFor([&] { return shown(L"btbCopy"); }));
+    // The greyed icons are the last of the new layout.
+    ASSERT_TRUE(waitFor([&] { return textOf(L"DiskIcon3") == L"DISK_GREY"; }));
     EXPECT_TRUE(shown(L"btbBack"));
     EXPECT_TRUE(shown(L"btbCopy"));
     EXPECT_TRUE(shown(L"btbOK"));
@@ -274,7 +225,7 @@ TEST_F(FlopkitProgram, WalksThroughTheDisksByItsButtons)
     EXPECT_TRUE(shown(L"btbOK"));
     clickAndWaitFor(L"btbBack", insertDiskMessage(1));
     clickAndWaitFor(L"btbBack", L"Select a destination floppy drive to copy to.");
-    EXPECT_TRUE(shown(L"cmbFDDrive"));
+    ASSERT_TRUE(waitFor([&] { return shown(L"cmbFDDrive"); })) << "the last of the layout";
     EXPECT_TRUE(shown(L"lblReq"));
     EXPECT_FALSE(shown(L"lblNote"));
     EXPECT_FALSE(shown(L"btbBack"));
@@ -316,4 +267,119 @@ TEST_F(FlopkitProgram, ClosingAfterABackStartStartsTheInstallerMenu)
     EXPECT_EQ(starts[0].commandLine, L"KVSETUP.EXE") << "no folder, no argument";
 }
 
-}  // namespace
+TEST_F(FlopkitProgram, ThePrinterChosenInItsDialogGivesTheDiskSet)
+{
+    writeFile(L"FLOPKIT.INF", TwoPrinterInf);
+    writeFile(L"NIMBRA.INF", NimbraInf);
+    writeFile(L"QUORVEL.INF", QuorvelInf);
+    start(L"", PrinterChoiceCaption);
+    HWND dialog = WindowDriver::waitForWindow(program.id(), PrinterChoiceCaption);
+    EXPECT_FALSE(showsWindow(WindowCaption)) << "the choice comes first";
+    EXPECT_TRUE(topmost(dialog));
+    EXPECT_EQ(textOf(L"Label1", dialog), L"Driver Disk Creation Utility");
+    EXPECT_EQ(textOf(L"lblSelPrn", dialog), L"KAVRO Nimbra 300");
+    EXPECT_EQ(textOf(L"Button1", dialog), L"OK");
+    EXPECT_EQ(textOf(L"Button2", dialog), L"Quit");
+    EXPECT_EQ(textOf(L"Image2", dialog), L"PRINTER");
+
+    // The user moves down the list to the second printer.
+    HWND list = control(L"cmbSelPrn", dialog);
+    ASSERT_TRUE(PostMessageW(list, WM_KEYDOWN, VK_DOWN, 0));
+    ASSERT_TRUE(waitFor([&] { return textOf(L"lblSelPrn", dialog) == L"KAVRO Quorvel 500"; }))
+        << toUtf8(textOf(L"lblSelPrn", dialog));
+    EXPECT_EQ(WindowDriver::text(list), L"KAVRO Quorvel 500");
+    saveScreenshot("flopkit-printer-choice.png", dialog);
+
+    ASSERT_TRUE(WindowDriver::click(control(L"Button1", dialog)));
+    window = WindowDriver::waitForWindow(program.id(), WindowCaption);
+    ASSERT_NE(window, nullptr) << "no wizard after OK";
+    EXPECT_FALSE(showsWindow(PrinterChoiceCaption));
+    EXPECT_TRUE(topmost());
+    EXPECT_EQ(textOf(L"lblReq"), L"Two formatted 3 ½\" high-density floppy diskettes (1.44MB) will be required "
+                                 L"for this operation.");
+    EXPECT_TRUE(shown(L"DiskIcon1"));
+    EXPECT_TRUE(shown(L"DiskIcon2"));
+    EXPECT_EQ(WindowDriver::findChildByName(window, L"DiskIcon3"), nullptr);
+    EXPECT_EQ(textOf(L"lblVer"), L"Version 1.30");
+
+    // That printer's set, disk by disk.
+    const std::wstring printer = L"KAVRO Quorvel 500";
+    clickAndWaitFor(L"btbOK", insertDiskMessage(1, printer));
+    ASSERT_TRUE(waitFor([&] { return textOf(L"DiskIcon2") == L"DISK_GREY"; }));
+    clickAndWaitFor(L"btbOK", insertDiskMessage(2, printer));
+    ASSERT_TRUE(waitFor([&] { return !shown(L"btbOK"); }));
+    EXPECT_TRUE(shown(L"btbCopy"));
+
+    quit();
+}
+
+TEST_F(FlopkitProgram, HelpComesOverTheWizardAndGoesAgain)
+{
+    start();
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_TRUE(WindowDriver::click(control(L"btnHelp")));
+        HWND help = WindowDriver::waitForWindow(program.id(), HelpCaption);
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(topmost(help));
+        EXPECT_FALSE(topmost()) << "the wizard below the help";
+        EXPECT_FALSE(WindowDriver::click(control(L"btbCan"))) << "the wizard takes no input meanwhile";
+        EXPECT_EQ(textOf(L"memHelp", help),
+                  L"After copying the printer software to your disks, insert Disk 1 (containing Setup.exe) into "
+                  L"your diskette drive.\r\n"
+                  L"To install the printer software for Windows® 3.1, select Run from Program Manager's File menu "
+                  L"and type A:Setup.exe. For Windows® 95, click Start, Run, and then type A:Setup.exe.\r\n"
+                  L"Follow the on-screen instructions to complete the installation.");
+        EXPECT_EQ(textOf(L"lblTrade", help),
+                  L"Windows is a registered trademark of Microsoft Corporation in the U.S. and/or other countries.");
+        EXPECT_FALSE(shown(L"imgHelp", help));
+        if (time == 1) saveScreenshot("flopkit-help.png", help);
+        ASSERT_TRUE(WindowDriver::click(control(L"btnOK", help)));
+        ASSERT_TRUE(waitFor([&] { return !showsWindow(HelpCaption) && topmost(); }));
+    }
+    quit();
+}
+
+TEST_F(FlopkitProgram, TheJapaneseHelpIsItsPicture)
+{
+    writeFile(L"FLOPKIT.INF", std::string(ThreeDiskInf).replace(std::string(ThreeDiskInf).find("JPLock=NO"), 9,
+                                                                 "JPLock=YES") +
+                                  "[JP]\r\nDisks=1\r\nDIR1=JP1,0\r\n");
+    start();
+    EXPECT_EQ(textOf(L"lblVer"), L"Version 1.30J");
+    ASSERT_TRUE(WindowDriver::click(control(L"btnHelp")));
+    HWND help = WindowDriver::waitForWindow(program.id(), HelpCaption);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(shown(L"imgHelp", help));
+    EXPECT_FALSE(shown(L"memHelp", help));
+    EXPECT_EQ(textOf(L"imgHelp", help), L"HELP_JA");
+    saveScreenshot("flopkit-help-japanese.png", help);
+    ASSERT_TRUE(WindowDriver::click(control(L"btnOK", help)));
+    ASSERT_TRUE(waitFor([&] { return !showsWindow(HelpCaption); }));
+    ASSERT_TRUE(WindowDriver::click(control(L"btbCan")));
+    HWND box = WindowDriver::waitForMessageBox(program.id());
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(WindowDriver::answerMessageBox(box, IDOK));
+    ASSERT_TRUE(program.waitForExit(kDefaultWait));
+}
+
+TEST_F(FlopkitProgram, QuitInThePrinterChoiceEndsTheUtility)
+{
+    StandIn menu(cd.file(L"KVSETUP.EXE"));  // it records its start and ends
+    writeFile(L"FLOPKIT.INF", TwoPrinterInf);
+
+    for (const wchar_t* arguments : {L"", L"/BACK"}) {
+        SCOPED_TRACE(toUtf8(arguments));
+        start(arguments, PrinterChoiceCaption);
+        HWND dialog = WindowDriver::waitForWindow(program.id(), PrinterChoiceCaption);
+        ASSERT_TRUE(WindowDriver::click(control(L"Button2", dialog)));
+        ASSERT_TRUE(program.waitForExit(kDefaultWait)) << "no box, no wizard: the utility ends";
+        EXPECT_EQ(program.exitCode(), 0u);
+    }
+    // Only the "/BACK" start goes back to the installer menu.
+    ASSERT_TRUE(menu.waitForStarts(1)) << "the installer menu was not started";
+    ASSERT_TRUE(waitFor([&] { return WindowDriver::processesOf(menu.path()).empty(); }));
+    EXPECT_EQ(menu.starts().size(), 1u);
+}
+
+}  // namespace flopkit_e2e

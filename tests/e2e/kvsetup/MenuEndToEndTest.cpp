@@ -65,27 +65,6 @@ protected:
 
     static bool isTopmost(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
-    // The menu's window on another desktop, which this process does not
-    // see among its own top-level windows.
-    static HWND menuWindowOnDesktop(const std::wstring& desktopName)
-    {
-        HDESK desktop = OpenDesktopW(desktopName.c_str(), 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE);
-        if (!desktop) return nullptr;
-        HWND found = nullptr;
-        EnumDesktopWindows(desktop, findMenuWindow, reinterpret_cast<LPARAM>(&found));
-        CloseDesktop(desktop);
-        return found;
-    }
-    static BOOL CALLBACK findMenuWindow(HWND window, LPARAM found)
-    {
-        RECT r{};
-        GetWindowRect(window, &r);
-        // Its application window has the same caption, but no size.
-        if (WindowDriver::text(window) != menuCaption || r.right - r.left != 512) return TRUE;
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-    }
-
     static void saveScreenshot(HWND window, const std::wstring& name)
     {
         std::filesystem::create_directories(testing_support::buildDir() + L"\\screenshots");
@@ -213,36 +192,19 @@ TEST_F(MenuEndToEnd, TheStartersWindowOfAnotherProcessIsClosedAndNoOther)
     ASSERT_TRUE(menu.waitForExit(exitWait));
 }
 
-TEST_F(MenuEndToEnd, TheWindowIsPlacedForItsExpandedHeightOnSmallScreens)
+TEST_F(MenuEndToEnd, TheWindowIsPlacedByTheScreensSize)
 {
-    struct Case {
-        int width, height;
-        int left, top;
-    };
-    // The top is half the screen less half the expanded height (410).
-    const Case cases[] = {{640, 480, 64, 35}, {640, 350, 64, -30}, {800, 600, 144, 95}};
-    for (const Case& c : cases) {
-        std::wstring size = std::to_wstring(c.width) + L"x" + std::to_wstring(c.height);
-        SCOPED_TRACE(testing_support::toUtf8(size));
-        // A desktop of that size of its own; the menu reads its size there.
-        std::wstring desktopName = L"kvsetup" + std::to_wstring(GetCurrentProcessId()) + L"-" + size;
-        Process desktop = WindowDriver::start(L"C:\\windows\\explorer.exe",
-                                              L"/desktop=" + desktopName + L"," + size + L" \"" + cd() +
-                                                  L"KVSETUP.EXE\"");
-        ASSERT_TRUE(desktop.valid());
-        HWND window = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (window = menuWindowOnDesktop(desktopName)) != nullptr; }));
-        RECT placed{};
-        GetWindowRect(window, &placed);
-        EXPECT_EQ(placed.left, c.left);
-        EXPECT_EQ(placed.top, c.top);
-        EXPECT_EQ(placed.bottom - placed.top, 232);
-        DWORD menuId = WindowDriver::processOf(window);
-        Process menu = Process::open(menuId);
-        PostMessageW(window, WM_CLOSE, 0, 0);
-        EXPECT_TRUE(menu.waitForExit(exitWait));
-        EXPECT_TRUE(desktop.waitForExit(exitWait));
-    }
+    // On the 800 x 600 desktop: left 400 - 256, top 300 - 205.
+    Process menu = startMenu();
+    HWND window = waitForMenu(menu);
+    ASSERT_NE(window, nullptr);
+    RECT placed{};
+    GetWindowRect(window, &placed);
+    EXPECT_EQ(placed.left, GetSystemMetrics(SM_CXSCREEN) / 2 - 256);
+    EXPECT_EQ(placed.top, GetSystemMetrics(SM_CYSCREEN) / 2 - 205);
+    EXPECT_EQ(placed.bottom - placed.top, 232);
+    ASSERT_TRUE(WindowDriver::click(control(window, L"BitBtn3")));
+    EXPECT_TRUE(menu.waitForExit(exitWait));
 }
 
 TEST_F(MenuEndToEnd, ScreenshotsInFrenchCompactAndExpandedWithAHalo)

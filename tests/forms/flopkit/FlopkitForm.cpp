@@ -2,7 +2,9 @@
 
 #include "Application.h"
 #include "CommandLine.h"
+#include "Help.h"
 #include "Paths.h"
+#include "Selptr1.h"
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,34 @@ const char* const CompleteInf =
     "DIR2=DISK2,0\r\n"
     "DIR3=DISK3,1,FONTS,IGNORED\r\n";
 
+namespace {
+FlopkitForm* watching = nullptr;
+}
+
+// A dialog is up once its modal showing has put it on the screen.
+void CALLBACK FlopkitForm::watchDialogs(HWND, UINT, UINT_PTR, DWORD)
+{
+    static bool busy = false;
+    FlopkitForm* test = watching;
+    if (!test || busy) return;
+    busy = true;
+    auto watch = [](cl::TForm* dialog, bool& up, int& shown, const std::function<void()>& action,
+                    cl::TControl* closeButton) {
+        const bool nowUp = dialog && dialog->Modal() && IsWindowVisible(dialog->Handle());
+        if (nowUp && !up) {
+            up = true;
+            ++shown;
+            if (action) action();
+            else click(closeButton);
+        }
+        if (!nowUp) up = false;
+    };
+    watch(frmSel, test->printerChoiceUp_, test->printerChoicesShown, test->inPrinterChoice,
+          frmSel ? frmSel->Button2 : nullptr);
+    watch(frmHelp, test->helpUp_, test->helpsShown, test->inHelp, frmHelp ? frmHelp->btnOK : nullptr);
+    busy = false;
+}
+
 void FlopkitForm::SetUp()
 {
     language.set(L"ENU");
@@ -34,14 +64,20 @@ void FlopkitForm::SetUp()
         if (whileBoxShown) whileBoxShown(boxes.back());
         return answer;
     };
+    watching = this;
+    dialogWatch_ = SetTimer(nullptr, 0, 10, &FlopkitForm::watchDialogs);
 }
 
 void FlopkitForm::TearDown()
 {
     // A form of a "/BACK" start would start the installer menu on its way out.
     if (cl::Application().MainForm()) FKForm->BackMode = false;
+    KillTimer(nullptr, dialogWatch_);
+    watching = nullptr;
     cl::Application().DestroyForms();
     FKForm = nullptr;
+    frmHelp = nullptr;
+    frmSel = nullptr;
     cl::Application().MessageBoxHook = nullptr;
     cl::overrideProgramFilePath(L"");
     cl::overrideCommandLine(L"");
@@ -59,6 +95,8 @@ void FlopkitForm::start(const std::wstring& arguments)
     cl::overrideProgramFilePath(program);
     cl::overrideCommandLine(L"\"" + program + L"\" " + arguments);
     cl::Application().CreateForm(FKForm);
+    cl::Application().CreateForm(frmHelp);
+    cl::Application().CreateForm(frmSel);
 }
 
 void FlopkitForm::startAndShow(const std::wstring& arguments)
@@ -67,10 +105,7 @@ void FlopkitForm::startAndShow(const std::wstring& arguments)
     FKForm->Show();
 }
 
-bool FlopkitForm::topmost() const
-{
-    return (GetWindowLongW(FKForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-}
+bool FlopkitForm::topmost() const { return topmostWindow(FKForm); }
 
 const ShownBox& FlopkitForm::lastBox() const
 {
@@ -88,5 +123,47 @@ bool windowShown(const cl::TControl* control)
 }
 
 void click(const cl::TControl* button) { SendMessageW(button->Handle(), BM_CLICK, 0, 0); }
+
+bool topmostWindow(const cl::TForm* form)
+{
+    return (GetWindowLongW(form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+void expectBorderlessDialog(const cl::TForm* dialog, int clientWidth, int clientHeight, const std::wstring& caption)
+{
+    EXPECT_EQ(dialog->ClientWidth(), clientWidth);
+    EXPECT_EQ(dialog->ClientHeight(), clientHeight);
+    EXPECT_EQ(text(dialog), caption);
+    EXPECT_EQ(dialog->BorderStyle(), cl::bsNone);
+    EXPECT_EQ(GetWindowLongW(dialog->Handle(), GWL_STYLE) & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME), 0);
+    EXPECT_NE(SendMessageW(dialog->Handle(), WM_GETICON, ICON_BIG, 0), 0) << "its own icon";
+}
+
+void expectPlace(const Place& p)
+{
+    SCOPED_TRACE(p.control->name());
+    EXPECT_EQ(p.control->Parent(), p.parent);
+    EXPECT_EQ(p.control->Left(), p.left);
+    EXPECT_EQ(p.control->Top(), p.top);
+    EXPECT_EQ(p.control->Width(), p.width);
+    EXPECT_EQ(p.control->Height(), p.height);
+}
+
+void expectLook(const Look& l)
+{
+    SCOPED_TRACE(l.control->name());
+    EXPECT_EQ(text(l.control->Font.name()), L"Arial");
+    EXPECT_EQ(l.control->Font.height(), l.height);
+    EXPECT_EQ(l.control->Font.bold(), l.bold);
+    EXPECT_EQ(l.control->Font.color(), l.colour);
+}
+
+void expectPicture(const Pictured& p)
+{
+    SCOPED_TRACE(p.image->name());
+    EXPECT_EQ(picture(p.image), p.picture);
+    EXPECT_EQ(p.image->Picture().width(), p.width);
+    EXPECT_EQ(p.image->Picture().height(), p.height);
+}
 
 }  // namespace flopkit_tests

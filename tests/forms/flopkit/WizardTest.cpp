@@ -3,6 +3,7 @@
 #include "FlopkitForm.h"
 
 #include "Application.h"
+#include "Selptr1.h"
 
 #include <gtest/gtest.h>
 
@@ -264,8 +265,10 @@ TEST_F(Wizard, ASetThatCouldNotBeReadOffersNoDisk)
         {"no disk count", infWithDisks(0)},
         {"a negative count", infWithDisks(-3)},
         {"a DIR key missing", infWithDisks(3).replace(infWithDisks(3).find("DIR2"), 4, "DIRX")},
-        {"a printer list still to choose from", "[Multi]\r\nLIST=2\r\n[EN]\r\nDisks=1\r\nDIR1=D,0\r\n"},
+        {"a chosen printer's INF that fails to convert", "[Multi]\r\nLIST=1\r\nITEM1=P,BAD.INF\r\n"},
     };
+    writeFile(L"BAD.INF", "[EN]\r\nDisks=x\r\n");
+    inPrinterChoice = [] { click(frmSel->Button1); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeInf(c.inf);
@@ -361,6 +364,14 @@ TEST_F(Wizard, TheFileListFollowsTheDirectoryList)
     std::vector<std::wstring> files;
     for (const cl::ShortString& item : FKForm->flbCDROM->Items()) files.push_back(text(item));
     EXPECT_EQ(files, (std::vector<std::wstring>{L"A.INF", L"b.drv"}));
+    EXPECT_EQ(SendMessageW(FKForm->flbCDROM->Handle(), LB_GETCOUNT, 0, 0), 2) << "the list box window holds them";
+    EXPECT_TRUE(windowShown(FKForm->flbCDROM));
+
+    // Filling a hidden list leaves it hidden.
+    FKForm->flbCDROM->setVisible(false);
+    FKForm->flbCDROM->setDirectory(cl::ShortString::fromWide((disk / L"SUB").wstring()));
+    EXPECT_FALSE(windowShown(FKForm->flbCDROM));
+    EXPECT_EQ(SendMessageW(FKForm->flbCDROM->Handle(), LB_GETCOUNT, 0, 0), 0);
 }
 
 }  // namespace

@@ -46,6 +46,28 @@ private:
 
 using MenuStartUp = MenuTest;
 
+TEST_F(MenuStartUp, TheWindowIsPlacedForItsExpandedHeightOnEveryScreen)
+{
+    struct Case {
+        int width, height;
+        int left, top;
+    };
+    // The top is half the screen less half the expanded height (410), with
+    // signed division: a screen too low for the window puts its top above it.
+    const Case cases[] = {{640, 480, 64, 35}, {640, 350, 64, -30}, {800, 600, 144, 95}, {1024, 768, 256, 179}};
+    writeSetupInf(printerInf);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        cl::Screen().overrideSize(c.width, c.height);
+        createMenu();
+        EXPECT_EQ(menu->Left(), c.left);
+        EXPECT_EQ(menu->Top(), c.top);
+        EXPECT_EQ(menu->Height(), 232);
+        destroyMenu();
+    }
+    cl::Screen().overrideSize(0, 0);
+}
+
 TEST_F(MenuStartUp, TheWindowIsCompactTopmostAndPlacedForItsExpandedHeight)
 {
     writeSetupInf(printerInf);
