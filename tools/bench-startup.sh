@@ -7,7 +7,7 @@
 #
 # Inside the test environment (tools/testenv.sh: Xvfb, Wine's persistent
 # server and desktop) each program runs RUNS times (default 20) from a
-# folder of its own under BUILD_DIR/bench, while WATCH.exe closes each
+# folder of its own under BUILD_DIR/bench-startup, while WATCH.exe closes each
 # window as soon as it is shown:
 #   - hyperfine times "wine PROGRAM" from the start until the program has
 #     ended again (start, window shown, closed at once);
@@ -15,7 +15,7 @@
 #     program's process until its window is shown (median over every start
 #     it saw, the warm-up and memory runs included);
 #   - /usr/bin/time gives the peak resident memory of the whole run.
-# Ratios are to MINWIN.EXE of the same run. Results: BUILD_DIR/bench/results.md.
+# Ratios are to MINWIN.EXE of the same run. Results: BUILD_DIR/bench-startup/results.md.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -119,7 +119,7 @@ build_dir=$(cd "$build_dir" && pwd)
 # Each program in a folder of its own: the starter without a menu to start,
 # the menu with the sample SETUP.INF, the utility with one printer's INF
 # file (no printer list, so its wizard is the window it shows).
-bench_dir="$build_dir/bench"
+bench_dir="$build_dir/bench-startup"
 rm -rf "$bench_dir"
 mkdir -p "$bench_dir"/{minimal,setup,kvsetup,flopkit}
 cp "$build_dir/bin/MINWIN.EXE" "$bench_dir/minimal/"
