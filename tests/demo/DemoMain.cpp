@@ -134,49 +134,32 @@ private:
 
         say("disk road: the menu's driver disk creation utility");
         WindowDriver::click(WindowDriver::findChildByName(menu, L"btbFkit"));
-        HWND choice = nullptr;
-        HWND wizard = nullptr;
-        waitFor(
-            [&] {
-                for (DWORD id : WindowDriver::processesOf(cd_ + L"FLOPKIT.EXE")) {
-                    choice = WindowDriver::waitForWindow(id, printerChoiceCaption, milliseconds(0));
-                    wizard = WindowDriver::waitForWindow(id, utilityCaption, milliseconds(0));
-                }
-                return choice || wizard;
-            },
-            stepWait);
-        if (!choice && !wizard) return fail("the utility did not come up");
+        // The sample CD's FLOPKIT.INF lists two printers: the choice comes first.
+        HWND choice = waitForWindowOf(L"FLOPKIT.EXE", printerChoiceCaption);
+        if (!choice) return fail("the utility's printer choice did not come up");
         if (!waitUntilEnded(L"KVSETUP.EXE")) return fail("the menu did not close");
-        if (choice) {
-            snap("printer-choice");
-            // The second printer, as a user picks it with the arrow key.
-            HWND list = WindowDriver::findChildByName(choice, L"cmbSelPrn");
-            PostMessageW(list, WM_KEYDOWN, VK_DOWN, 0);
-            PostMessageW(list, WM_KEYUP, VK_DOWN, 0xC0000001);
-            waitFor([&] { return SendMessageW(list, CB_GETCURSEL, 0, 0) == 1; }, milliseconds(3000));
-            snap("printer-chosen");
-            say("disk road: printer \"" + toUtf8(WindowDriver::text(WindowDriver::findChildByName(choice, L"lblSelPrn"))) +
-                "\" chosen");
-            WindowDriver::click(WindowDriver::findChildByName(choice, L"Button1"));
-            wizard = waitForWindowOf(L"FLOPKIT.EXE", utilityCaption);
-            if (!wizard) return fail("the wizard did not come up after the printer choice");
-        } else {
-            say("disk road: no printer choice in this build; the wizard came up at once");
-        }
+        snap("printer-choice");
+        // The second printer, as a user picks it with the arrow key.
+        HWND list = WindowDriver::findChildByName(choice, L"cmbSelPrn");
+        PostMessageW(list, WM_KEYDOWN, VK_DOWN, 0);
+        PostMessageW(list, WM_KEYUP, VK_DOWN, 0xC0000001);
+        waitFor([&] { return SendMessageW(list, CB_GETCURSEL, 0, 0) == 1; }, milliseconds(3000));
+        snap("printer-chosen");
+        say("disk road: printer \"" + toUtf8(WindowDriver::text(WindowDriver::findChildByName(choice, L"lblSelPrn"))) +
+            "\" chosen");
+        WindowDriver::click(WindowDriver::findChildByName(choice, L"Button1"));
+        HWND wizard = waitForWindowOf(L"FLOPKIT.EXE", utilityCaption);
+        if (!wizard) return fail("the wizard did not come up after the printer choice");
         snap("wizard-first-screen");
         say("disk road: " + toUtf8(WindowDriver::text(WindowDriver::findChildByName(wizard, L"lblReq"))));
 
         HWND message = WindowDriver::findChildByName(wizard, L"lblMes");
         const std::wstring firstMessage = WindowDriver::text(message);
         WindowDriver::click(WindowDriver::findChildByName(wizard, L"btbOK"));
-        if (waitFor([&] { return WindowDriver::text(message) != firstMessage; }, choice ? stepWait : milliseconds(3000))) {
-            snap("wizard-disk-1");
-            say("disk road: " + toUtf8(WindowDriver::text(message)));
-        } else if (choice) {
+        if (!waitFor([&] { return WindowDriver::text(message) != firstMessage; }, stepWait))
             return fail("Next did not lead to the first disk");
-        } else {
-            say("disk road: Next asks for no disk: without the printer choice no printer's disks were read");
-        }
+        snap("wizard-disk-1");
+        say("disk road: " + toUtf8(WindowDriver::text(message)));
 
         DWORD utility = WindowDriver::processOf(wizard);
         WindowDriver::click(WindowDriver::findChildByName(wizard, L"btbCan"));
