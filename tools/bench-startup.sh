@@ -6,16 +6,17 @@
 # reports, it does not judge.
 #
 # Inside the test environment (tools/testenv.sh: Xvfb, Wine's persistent
-# server and desktop) each program runs RUNS times (default 20) from a
-# folder of its own under BUILD_DIR/bench-startup, while WATCH.exe closes each
-# window as soon as it is shown:
-#   - hyperfine times "wine PROGRAM" from the start until the program has
-#     ended again (start, window shown, closed at once);
-#   - WATCH.exe notes, inside Wine, the time from the creation of the
-#     program's process until its window is shown (median over every start
-#     it saw, the warm-up and memory runs included);
-#   - /usr/bin/time gives the peak resident memory of the whole run.
-# Ratios are to MINWIN.EXE of the same run. Results: BUILD_DIR/bench-startup/results.md.
+# server and desktop) each program starts 3 times to warm up, then RUNS times
+# (default 20) in rounds of one start of each, from a folder of its own under
+# BUILD_DIR/bench-startup, while WATCH.exe closes each window as soon as it is
+# shown. For each start:
+#   - the wall time of "wine PROGRAM", from the start until the program has
+#     ended again (window shown, then closed at once);
+#   - WATCH.exe's time, inside Wine, from the creation of the program's
+#     process until its window is shown;
+#   - GNU time's peak resident memory of the program's process.
+# It reports the medians and their ratios to MINWIN.EXE of the same run, in
+# BUILD_DIR/bench-startup/results.md.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -24,7 +25,7 @@ if [ "${1:-}" = "--inside" ]; then
   bench_dir=$2
   runs=$3
   windows() { winepath -w "$1"; }
-  rm -f "$bench_dir/watch.csv" "$bench_dir/watch.stop" "$bench_dir/memory.csv"
+  rm -f "$bench_dir/watch.csv" "$bench_dir/watch.stop" "$bench_dir/starts.csv"
   wine "$bench_dir/WATCH.exe" "$(windows "$bench_dir/watch.csv")" "$(windows "$bench_dir/watch.stop")" \
     "Minimal window" "KAVRO Installer" "KAVRO  Installer" "KAVRO Driver Disk Creation Utility" &
   watch_pid=$!
@@ -39,56 +40,61 @@ if [ "${1:-}" = "--inside" ]; then
   fi
 
   programs=(minimal/MINWIN.EXE setup/SETUP.EXE kvsetup/KVSETUP.EXE flopkit/FLOPKIT.EXE)
-  commands=()
+  # One start: the wall time around GNU time, which gives the peak memory.
+  start_once() {
+    local program=$1 log=$2 before after
+    before=$(date +%s%N)
+    /usr/bin/time -f "%M" -o "$bench_dir/rss.tmp" wine "$bench_dir/$program"
+    after=$(date +%s%N)
+    [ -z "$log" ] || echo "$(basename "$program"),$(((after - before) / 1000)),$(cat "$bench_dir/rss.tmp")" >>"$log"
+  }
   for program in "${programs[@]}"; do
-    commands+=("wine $bench_dir/$program")
+    for _ in 1 2 3; do start_once "$program" ""; done
   done
-  status=0
-  hyperfine --shell=none --warmup 3 --runs "$runs" --style basic \
-    --export-json "$bench_dir/hyperfine.json" "${commands[@]}" || status=$?
-  if [ "$status" -eq 0 ]; then
-    for program in "${programs[@]}"; do
-      for _ in 1 2 3 4 5; do
-        /usr/bin/time -f "$(basename "$program"),%M" -a -o "$bench_dir/memory.csv" \
-          wine "$bench_dir/$program" || status=$?
-      done
+  # Round by round, each program once a round, in turn first: a slow spell
+  # of the machine falls on all of them alike.
+  count=${#programs[@]}
+  for round in $(seq "$runs"); do
+    for i in $(seq 0 $((count - 1))); do
+      start_once "${programs[$(((round + i) % count))]}" "$bench_dir/starts.csv"
     done
-  fi
+  done
   touch "$bench_dir/watch.stop"
   wait "$watch_pid" || true
-  [ "$status" -eq 0 ] || exit "$status"
   exec python3 - "$bench_dir" "$runs" <<'EOF'
-import json, statistics, sys
+import statistics, sys
 bench, runs = sys.argv[1], int(sys.argv[2])
 names = ["MINWIN.EXE", "SETUP.EXE", "KVSETUP.EXE", "FLOPKIT.EXE"]
-wall = {}
-for result, name in zip(json.load(open(bench + "/hyperfine.json"))["results"], names):
-    wall[name] = (result["mean"] * 1000, result["stddev"] * 1000)
-shown, memory = {n: [] for n in names}, {n: [] for n in names}
+wall, memory, shown = ({n: [] for n in names} for _ in range(3))
+for line in open(bench + "/starts.csv"):
+    name, micros, kib = line.strip().split(",")
+    wall[name].append(int(micros) / 1000)
+    memory[name].append(int(kib) / 1024)
+warm_ups = {n: 3 for n in names}  # the watcher saw them too, first
 for line in open(bench + "/watch.csv"):
     name, ms, _ = line.strip().split(",")
-    if name.upper() in shown:
-        shown[name.upper()].append(float(ms))
-for line in open(bench + "/memory.csv"):
-    name, kib = line.strip().split(",")
-    memory[name].append(int(kib))
+    name = name.upper()
+    if name not in shown:
+        continue
+    if warm_ups[name]:
+        warm_ups[name] -= 1
+    else:
+        shown[name].append(float(ms))
+median = {key: {n: statistics.median(v[n]) if v[n] else 0.0 for n in names}
+          for key, v in (("wall", wall), ("shown", shown), ("memory", memory))}
 base = "MINWIN.EXE"
-def ratio(value, of):
-    return "%.2f" % (value / of) if of else "-"
-rows = ["| program | start to end, window shown and closed (hyperfine, ms) | ratio | process creation to window shown (median ms) | ratio | peak memory (MiB) | ratio |",
+def ratio(key, n):
+    return "%.2f" % (median[key][n] / median[key][base]) if median[key][base] else "-"
+rows = ["| program | start to end (ms) | ratio | process to window shown (ms) | ratio | peak memory (MiB) | ratio |",
         "|---|---|---|---|---|---|---|"]
 for n in names:
-    mean, sd = wall[n]
-    med = statistics.median(shown[n]) if shown[n] else 0.0
-    mem = max(memory[n]) / 1024 if memory[n] else 0.0
-    rows.append("| %s | %.0f ± %.0f | %s | %.1f | %s | %.1f | %s |" % (
-        n, mean, sd, ratio(mean, wall[base][0]),
-        med, ratio(med, statistics.median(shown[base]) if shown[base] else 0),
-        mem, ratio(mem, max(memory[base]) / 1024 if memory[base] else 0)))
-text = "Start-up, %d runs each after 3 warm-up runs, side by side in one run; ratios to %s.\n\n" % (runs, base)
+    rows.append("| %s | %.0f | %s | %.1f | %s | %.1f | %s |" % (
+        n, median["wall"][n], ratio("wall", n), median["shown"][n], ratio("shown", n),
+        median["memory"][n], ratio("memory", n)))
+text = ("Start-up: medians of %d starts each, in %d rounds of one start of each program, after 3 warm-up "
+        "starts each; ratios to %s.\n\n" % (runs, runs, base))
 text += "\n".join(rows) + "\n"
 open(bench + "/results.md", "w").write(text)
-print()
 print(text)
 print("bench-startup: results in %s/results.md" % bench)
 EOF
@@ -98,10 +104,10 @@ build_dir=${1:-build}
 runs=${2:-20}
 case "$runs" in '' | *[!0-9]*) echo "bench-startup: RUNS must be a number" >&2; exit 2 ;; esac
 
-# What the benchmark needs beyond the build: hyperfine and GNU time.
+# What the benchmark needs beyond the build: GNU time.
 "$source_dir/tools/install-deps.sh"
 missing=()
-for package in hyperfine time; do
+for package in time; do
   [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)" = installed ] || missing+=("$package")
 done
 if [ "${#missing[@]}" -gt 0 ]; then

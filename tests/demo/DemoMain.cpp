@@ -77,7 +77,9 @@ private:
 
     void snap(const std::string& name)
     {
-        const std::string file = (saved_.size() < 9 ? "0" : "") + std::to_string(saved_.size() + 1) + "-" + name + ".png";
+        char number[8];
+        std::snprintf(number, sizeof number, "%02zu-", saved_.size() + 1);
+        const std::string file = number + name + ".png";
         Image image = Screenshot::ofDesktopWhenSettled();
         if (image.empty() || !Screenshot::save(image, out_ + fromUtf8(file))) {
             say("cannot save " + file);

@@ -175,7 +175,8 @@ TEST_F(FlopkitProgram, ReadsTheSampleCdsPrinterInfFilesWithoutAMissingValue)
         const wchar_t* countWord;
         int disks;
     };
-    const Case cases[] = {{L"NIMBRA5.INF", L"KAVRO Nimbra 500", L"Two", 2}, {L"NIMBRA7.INF", L"KAVRO Nimbra 700", L"Three", 3}};
+    const Case cases[] = {{L"NIMBRA5.INF", L"KAVRO Nimbra 500", L"Two", 2},
+                          {L"NIMBRA7.INF", L"KAVRO Nimbra 700", L"Three", 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(toUtf8(c.inf));
         ASSERT_TRUE(CopyFileW((sourceDir() + L"\\..\\sample-cd\\" + c.inf).c_str(), cd.file(c.inf).c_str(), FALSE));

@@ -171,7 +171,8 @@ TEST_F(DiskRoad, TheMenusUtilityMakesADiskSetAndQuitBringsTheMenuBack)
     menuWindow = waitForWindowOf(L"KVSETUP.EXE", menuCaption, again);
     ASSERT_NE(menuWindow, nullptr) << "the menu did not come back";
     EXPECT_EQ(again.commandLine(), L"KVSETUP.EXE");
-    EXPECT_EQ(WindowDriver::text(WindowDriver::findChildByName(menuWindow, L"Label3")), L"Driver disk creation utility");
+    EXPECT_EQ(WindowDriver::text(WindowDriver::findChildByName(menuWindow, L"Label3")),
+              L"Driver disk creation utility");
     ASSERT_TRUE(WindowDriver::click(WindowDriver::findChildByName(menuWindow, L"BitBtn3")));
     ASSERT_TRUE(again.waitForExit(exitWait));
     EXPECT_EQ(again.exitCode().value_or(99), 0u);
