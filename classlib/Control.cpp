@@ -184,14 +184,14 @@ void TControl::fontChanged()
 
 void TControl::createHandle()
 {
-    WindowSpec spec = windowSpec();
-    DWORD style = spec.style | WS_CHILD;
-    if (!(spec.exStyle & WS_EX_TRANSPARENT)) style |= WS_CLIPSIBLINGS;
+    WindowSpec kind = windowSpec();
+    DWORD style = kind.style | WS_CHILD;
+    if (!(kind.exStyle & WS_EX_TRANSPARENT)) style |= WS_CLIPSIBLINGS;
     if (visible_) style |= WS_VISIBLE;
     if (!enabled_) style |= WS_DISABLED;
     if (tabStop_) style |= WS_TABSTOP;
     int id = nextControlId++;
-    CreateWindowExW(spec.exStyle, spec.className, caption_.toWide().c_str(), style, left_, top_,
+    CreateWindowExW(kind.exStyle, kind.className, caption_.toWide().c_str(), style, left_, top_,
                     width_, height_, parent_ ? parent_->hwnd_ : nullptr,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                     this);

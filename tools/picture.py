@@ -87,14 +87,14 @@ def parse_xpm(text):
     colours = []
     uses_none = False
     for line in strings[1:1 + ncolours]:
-        key, spec = line[:cpp], line[cpp:].split()
+        key, fields = line[:cpp], line[cpp:].split()
         if len(key) != cpp:
             raise PictureError("colour line too short: %r" % line)
         if key in table:
             raise PictureError("colour key %r defined twice" % key)
         # Only the colour visual ("c") matters; mono and grey keys are ignored.
-        pairs = dict(zip(spec[0::2], spec[1::2]))
-        if len(spec) % 2 or "c" not in pairs:
+        pairs = dict(zip(fields[0::2], fields[1::2]))
+        if len(fields) % 2 or "c" not in pairs:
             raise PictureError("colour line %r needs a 'c <colour>' pair" % line)
         value = pairs["c"]
         if value.lower() == "none":

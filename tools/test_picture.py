@@ -14,9 +14,9 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-spec = importlib.util.spec_from_file_location("picture", os.path.join(HERE, "picture.py"))
-picture = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(picture)
+loader_spec = importlib.util.spec_from_file_location("picture", os.path.join(HERE, "picture.py"))
+picture = importlib.util.module_from_spec(loader_spec)
+loader_spec.loader.exec_module(picture)
 
 
 def xpm(rows, colours, cpp=1):
