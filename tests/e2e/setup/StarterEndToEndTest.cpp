@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <functional>
 
 using testing_support::Process;
@@ -172,10 +174,14 @@ TEST_F(StarterEndToEnd, RestoringAndMinimizingNeverStartsASecondMenu)
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(sendSystemCommand(window, SC_RESTORE, false));
-        // Restored, it stands in the middle of the desktop with its label and Exit.
-        RECT r = WindowDriver::screenRect(window);
-        EXPECT_NEAR((r.left + r.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
-        EXPECT_NEAR((r.top + r.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+        // Restored, it stands in the middle of the desktop with its label and
+        // Exit (the system moves it there just after it stops being an icon).
+        auto centred = [&] {
+            RECT r = WindowDriver::screenRect(window);
+            return std::abs((r.left + r.right) / 2 - GetSystemMetrics(SM_CXSCREEN) / 2) <= 1 &&
+                   std::abs((r.top + r.bottom) / 2 - GetSystemMetrics(SM_CYSCREEN) / 2) <= 1;
+        };
+        EXPECT_TRUE(waitFor(centred));
         EXPECT_EQ(WindowDriver::text(WindowDriver::findChildByName(window, L"Label1")),
                   L"KAVRO  Integrate  Installer");
         EXPECT_EQ(WindowDriver::text(WindowDriver::findChildByName(window, L"Button1")), L"&Exit");
