@@ -76,3 +76,40 @@ function(add_program_resources target)
     ${CMAKE_SOURCE_DIR}/resources/common)
   set_source_files_properties(${R_RC} PROPERTIES OBJECT_DEPENDS "${R_DEPENDS}")
 endfunction()
+
+# add_cd_program(<NAME> RESOURCES <dir> RC <file.rc> DESCRIPTION <text>
+#                UNITS <sources>... ENTRY <source>)
+# One of the CD's programs: <name>_resources (its layouts, pictures, language
+# rows and common resources), <name>_units (its units, which the tests link
+# too) and the executable <NAME>.EXE.
+function(add_cd_program name)
+  cmake_parse_arguments(P "" "RESOURCES;RC;DESCRIPTION;ENTRY" "UNITS" ${ARGN})
+  string(TOLOWER ${name} lower)
+  add_pictures(${lower}_common_pictures ${CMAKE_SOURCE_DIR}/resources/common/pictures/pictures.txt)
+  set(generated ${${lower}_common_pictures})
+  if(EXISTS ${P_RESOURCES}/pictures/pictures.txt)
+    add_pictures(${lower}_pictures ${P_RESOURCES}/pictures/pictures.txt)
+    list(APPEND generated ${${lower}_pictures})
+  endif()
+  file(GLOB text_sources CONFIGURE_DEPENDS ${P_RESOURCES}/texts/*.txt)
+  if(text_sources)
+    add_text_tables(${lower}_texts ${text_sources})
+    list(APPEND generated ${${lower}_texts})
+  endif()
+  file(GLOB layouts CONFIGURE_DEPENDS ${P_RESOURCES}/layouts/*.layout)
+
+  add_program_resources(${lower}_resources
+    RC ${P_RC}
+    NAME ${name}
+    DESCRIPTION "${P_DESCRIPTION}"
+    DEPENDS ${generated} ${layouts})
+
+  add_library(${lower}_units STATIC ${P_UNITS})
+  target_include_directories(${lower}_units PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${lower}_units PUBLIC classlib)
+
+  add_executable(${name} WIN32 ${P_ENTRY})
+  set_target_properties(${name} PROPERTIES SUFFIX ".EXE")
+  target_link_libraries(${name} PRIVATE ${lower}_units ${lower}_resources)
+  target_link_options(${name} PRIVATE -municode)
+endfunction()

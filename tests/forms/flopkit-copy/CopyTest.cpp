@@ -130,7 +130,9 @@ TEST_F(Copy, FailedTestsShowTheirErrorLayoutAndOkBringsBackTheDiskScreen)
         EXPECT_EQ(picture(FKForm->imgInf), c.picture);
         EXPECT_EQ(FKForm->CurDisk, 1);
         EXPECT_TRUE(boxes.empty()) << toUtf8(lastBox().text);
-        if (a.hasDisk()) EXPECT_TRUE(a.files().empty()) << "nothing written";
+        if (a.hasDisk()) {
+            EXPECT_TRUE(a.files().empty()) << "nothing written";
+        }
 
         click(FKForm->btnErr);
         EXPECT_EQ(shownNow(), diskScreen(true));
