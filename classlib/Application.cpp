@@ -2,6 +2,8 @@
 
 #include "Exceptions.h"
 
+#include <commctrl.h>
+
 namespace cl {
 
 TApplication& Application()
@@ -79,6 +81,10 @@ void TApplication::setTitle(const ShortString& title)
 HWND TApplication::Handle()
 {
     if (handle_) return handle_;
+    // The manifest asks for the common controls of version 6: load them before
+    // any control is made, as older systems need.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = windowProc;

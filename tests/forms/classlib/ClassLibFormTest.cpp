@@ -257,11 +257,26 @@ TEST_F(ClassLibForms, MouseOverAControlWithoutHandlerDoesNotReachItsParent)
     moveOver(TestForm->Bevel1->Handle(), 0);
     settle();
     EXPECT_EQ(TestForm->panelMoves, 0);
-    // ...over the panel itself it does.
+    // ...over the panel itself it does. The system may merge quick moves into
+    // one, so a move that is lost that way is made again.
     RECT panel{};
     GetWindowRect(TestForm->Panel1->Handle(), &panel);
-    pointerTo(panel.left + 390, panel.top + 180);
-    EXPECT_TRUE(pumpUntil([] { return TestForm->panelMoves > 0; }, 3000));
+    bool reached = false;
+    for (int attempt = 0; attempt < 10 && !reached; ++attempt) {
+        pointerTo(panel.left + 380 + attempt, panel.top + 180);
+        reached = pumpUntil([] { return TestForm->panelMoves > 0; }, 300);
+    }
+    EXPECT_TRUE(reached);
+
+    // The hit test itself: the label and the bevel take the point, not the
+    // panel beneath.
+    auto centre = [](HWND hwnd) {
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    EXPECT_EQ(WindowFromPoint(centre(TestForm->lblQuiet->Handle())), TestForm->lblQuiet->Handle());
+    EXPECT_EQ(WindowFromPoint(centre(TestForm->Bevel1->Handle())), TestForm->Bevel1->Handle());
 }
 
 TEST_F(ClassLibForms, ModalFormReturnsWhenClosed)
