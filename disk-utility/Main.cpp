@@ -661,7 +661,9 @@ void TFKForm::CopyDisk(std::int16_t Index)
     }
 }
 
-// The help dialog comes with its own work.
+// ---------------------------------------------------------------------------
+// Help: the dialog above the wizard, which steps back meanwhile.
+
 void TFKForm::btnHelpClick(cl::TObject*)
 {
     SetTopmost(Handle(), false);
