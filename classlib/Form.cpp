@@ -144,6 +144,12 @@ void TForm::setWindowState(TWindowState state)
         ShowWindow(hwnd_, state == wsMinimized ? SW_MINIMIZE : SW_RESTORE);
 }
 
+void TForm::setTopmost(bool topmost)
+{
+    if (hwnd_)
+        SetWindowPos(hwnd_, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
 void TForm::placeOnScreen()
 {
     if (position_ != poScreenCenter) return;

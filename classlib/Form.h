@@ -48,6 +48,8 @@ public:
     void setVisible(bool visible) override;
     void setCaption(const ShortString& caption) override;
     void setBounds(int left, int top, int width, int height) override;
+    // Topmost or back in the normal window order; place and size stay.
+    void setTopmost(bool topmost);
     void Show() { setVisible(true); }
     void Hide() { setVisible(false); }
     int ShowModal();

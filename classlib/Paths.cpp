@@ -61,4 +61,10 @@ std::wstring ProgramFilePath()
     }
 }
 
+std::wstring ProgramFolder()
+{
+    std::wstring path = ProgramFilePath();
+    return path.substr(0, path.find_last_of(L"\\:") + 1);
+}
+
 }  // namespace cl

@@ -16,6 +16,9 @@ ShortString ExtractFileName(const ShortString& path);
 
 // The full path of this program's file, however long.
 std::wstring ProgramFilePath();
+// The folder of this program's file: its path up to and including the last
+// '\' or ':'.
+std::wstring ProgramFolder();
 // For tests: the path ProgramFilePath reports instead; empty restores it.
 void overrideProgramFilePath(const std::wstring& path);
 

@@ -38,7 +38,7 @@ void TfrmHelp::FormCreate(cl::TObject*)
 
 void TfrmHelp::FormShow(cl::TObject*)
 {
-    SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    setTopmost(true);
     cl::Application().ProcessMessages();
 }
 

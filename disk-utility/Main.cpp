@@ -61,12 +61,6 @@ private:
     bool& flag_;
 };
 
-void SetTopmost(HWND Window, bool Topmost)
-{
-    SetWindowPos(Window, Topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE);
-}
-
 }  // namespace
 
 void TFKForm::bindLayout(cl::TLayoutBinder& b)
@@ -173,8 +167,7 @@ void TFKForm::FormCreate(cl::TObject*)
     }
     cmbFDDrive->setItemIndex(0);
 
-    std::wstring path = cl::ProgramFilePath();
-    std::wstring folder = path.substr(0, path.find_last_of(L"\\:") + 1);
+    std::wstring folder = cl::ProgramFolder();
     std::string folderBytes = cl::fromWide(folder, CodePage::System);
     if (!ShortString::fits(folderBytes.size()))
         throw cl::Exception(L"プログラムのフォルダのパスが長すぎます (255 バイトまで): " + folder);
@@ -186,7 +179,7 @@ void TFKForm::FormCreate(cl::TObject*)
     SetLanguageTexts(LangIndex);
     ShowDisksNeeded();
     CreateDiskIcons();
-    SetTopmost(Handle(), true);
+    setTopmost(true);
     lblMes->setCaption(MsgSelectDrive);
 }
 
@@ -194,9 +187,9 @@ void TFKForm::FormShow(cl::TObject*)
 {
     // Only a printer list still to choose from leaves the INF open.
     if (InfChosen) return;
-    SetTopmost(Handle(), false);
+    setTopmost(false);
     frmSel->ShowModal();
-    SetTopmost(Handle(), true);
+    setTopmost(true);
     if (!PrinterChosen) {
         // Nothing further is read or shown: the utility ends.
         Close();
@@ -537,7 +530,7 @@ void TFKForm::btnErrClick(cl::TObject*) { ShowErrorState(true); }
 
 void TFKForm::btbCanClick(cl::TObject*)
 {
-    SetTopmost(Handle(), false);
+    setTopmost(false);
     ShortString text = MsgConfirmQuit;
     ShortString caption = btbCan->Caption();
     cl::Application().ProcessMessages();
@@ -548,7 +541,7 @@ void TFKForm::btbCanClick(cl::TObject*)
         cl::Application().ProcessMessages();
         Close();
     }
-    SetTopmost(Handle(), true);
+    setTopmost(true);
 }
 
 void TFKForm::dlbCDROMChange(cl::TObject*) { flbCDROM->setDirectory(dlbCDROM->Directory()); }
@@ -666,7 +659,7 @@ void TFKForm::CopyDisk(std::int16_t Index)
 
 void TFKForm::btnHelpClick(cl::TObject*)
 {
-    SetTopmost(Handle(), false);
+    setTopmost(false);
     frmHelp->ShowModal();
-    SetTopmost(Handle(), true);
+    setTopmost(true);
 }

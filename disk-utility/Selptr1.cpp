@@ -58,7 +58,7 @@ void TfrmSel::FormCreate(cl::TObject*)
 
 void TfrmSel::FormShow(cl::TObject*)
 {
-    SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    setTopmost(true);
     cl::Application().ProcessMessages();
 }
 
@@ -70,13 +70,13 @@ void TfrmSel::Button1Click(cl::TObject*)
     // text is not used. No selection reads ITEM0, which gives the default.
     FKForm->SelectedInf = GetListField(ReadItem(InfPath, cmbSelPrn->ItemIndex() + 1), 1);
     FKForm->PrinterChosen = true;
-    SetWindowPos(Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    setTopmost(false);
     Close();
 }
 
 void TfrmSel::Button2Click(cl::TObject*)
 {
     FKForm->PrinterChosen = false;
-    SetWindowPos(Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    setTopmost(false);
     Close();
 }

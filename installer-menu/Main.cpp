@@ -42,11 +42,6 @@ const char* textTableFor(std::int16_t index)
     }
 }
 
-void setTopmost(HWND window, bool topmost)
-{
-    SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
 }  // namespace
 
 void TForm1::bindLayout(cl::TLayoutBinder& b)
@@ -122,8 +117,7 @@ void TForm1::FormCreate(cl::TObject*)
     HoverButton = 0;
     CdMode = 0;
 
-    std::wstring programPath = cl::ProgramFilePath();
-    ProgramDir = programPath.substr(0, programPath.find_last_of(L"\\:") + 1);
+    ProgramDir = cl::ProgramFolder();
     Label6->setCaption(ShortString::fromWide(ProgramDir));
     lblVer->setCaption("1.30");
 
@@ -146,7 +140,7 @@ void TForm1::FormCreate(cl::TObject*)
     }
     cl::Application().ProcessMessages();
 
-    setTopmost(Handle(), true);
+    setTopmost(true);
     Timer1->setInterval(0);
 
     ReadSetupInf("SETUP.INF", "Country", LangCode);
@@ -267,7 +261,7 @@ void TForm1::RunDriverSetup()
         unsigned rc = DriverSetupCommand.empty() ? ERROR_FILE_NOT_FOUND
                                                  : cl::ExecProgram(DriverSetupCommand, SW_SHOW);
         if (rc < 32) {
-            setTopmost(Handle(), false);
+            setTopmost(false);
             cl::Application().MessageBox("Can not find printer diver setup.exe", "Installer debug error",
                                          MB_ICONERROR);
         }

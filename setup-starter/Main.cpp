@@ -53,9 +53,7 @@ void TForm1::bindLayout(cl::TLayoutBinder& b)
 
 void TForm1::FormShow(cl::TObject*)
 {
-    std::wstring path = cl::ProgramFilePath();
-    std::wstring folder = path.substr(0, path.find_last_of(L"\\:") + 1);
-    std::wstring command = MenuCommand(folder);
+    std::wstring command = MenuCommand(cl::ProgramFolder());
     // A menu that cannot be started leaves the starter waiting for Exit.
     if (!command.empty()) cl::ExecProgram(command, SW_SHOW);
 }
