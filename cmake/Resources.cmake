@@ -1,10 +1,10 @@
 # Build-time conversion of the programs' resource sources:
-#  - pictures: XPM text files converted to BMP or ICO (tools/picture.py),
+#  - pictures: XPM text files converted to BMP or ICO (tools/converters/picture.py),
 #    listed in a pictures.txt beside them: "<file.xpm> <bmp|ico> <bits>";
-#  - text tables: UTF-8 language rows encoded into their code page (tools/texts.py).
+#  - text tables: UTF-8 language rows encoded into their code page (tools/converters/texts.py).
 # The outputs land in <binary dir>/generated, which the .rc files include.
 
-set(RESOURCE_TOOLS_DIR ${CMAKE_SOURCE_DIR}/tools)
+set(RESOURCE_TOOLS_DIR ${CMAKE_SOURCE_DIR}/tools/converters)
 
 # add_pictures(<out_var> <list file>): one command per picture; <out_var>
 # receives the generated files.
@@ -65,7 +65,7 @@ function(add_program_resources target)
   set(PROGRAM_NAME ${R_NAME})
   set(PROGRAM_DESCRIPTION ${R_DESCRIPTION})
   set(version_rc ${CMAKE_CURRENT_BINARY_DIR}/generated/${target}-version.rc)
-  configure_file(${CMAKE_SOURCE_DIR}/resources/common/version.rc.in ${version_rc} @ONLY)
+  configure_file(${CMAKE_SOURCE_DIR}/common/version.rc.in ${version_rc} @ONLY)
   add_custom_target(${target}_generated DEPENDS ${R_DEPENDS})
   add_library(${target} OBJECT ${R_RC} ${version_rc})
   add_dependencies(${target} ${target}_generated)
@@ -73,7 +73,7 @@ function(add_program_resources target)
   target_include_directories(${target} PRIVATE
     ${CMAKE_CURRENT_BINARY_DIR}/generated
     ${rc_dir}
-    ${CMAKE_SOURCE_DIR}/resources/common)
+    ${CMAKE_SOURCE_DIR}/common)
   set_source_files_properties(${R_RC} PROPERTIES OBJECT_DEPENDS "${R_DEPENDS}")
 endfunction()
 
@@ -85,7 +85,7 @@ endfunction()
 function(add_cd_program name)
   cmake_parse_arguments(P "" "RESOURCES;RC;DESCRIPTION;ENTRY" "UNITS" ${ARGN})
   string(TOLOWER ${name} lower)
-  add_pictures(${lower}_common_pictures ${CMAKE_SOURCE_DIR}/resources/common/pictures/pictures.txt)
+  add_pictures(${lower}_common_pictures ${CMAKE_SOURCE_DIR}/common/pictures/pictures.txt)
   set(generated ${${lower}_common_pictures})
   if(EXISTS ${P_RESOURCES}/pictures/pictures.txt)
     add_pictures(${lower}_pictures ${P_RESOURCES}/pictures/pictures.txt)
@@ -105,7 +105,6 @@ function(add_cd_program name)
     DEPENDS ${generated} ${layouts})
 
   add_library(${lower}_units STATIC ${P_UNITS})
-  target_include_directories(${lower}_units PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${lower}_units PUBLIC classlib)
 
   add_executable(${name} WIN32 ${P_ENTRY})

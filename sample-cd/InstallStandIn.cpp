@@ -1,7 +1,7 @@
 // INSTALL.EXE of the sample CD: stands in for the printer driver's own setup
 // program, which the installer menu starts and which is not part of this
 // system. It shows what it was started with and installs nothing.
-#include "InstallStandIn.h"
+#include "sample-cd/InstallStandIn.h"
 
 #include <windows.h>
 

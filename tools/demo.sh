@@ -1,12 +1,12 @@
 #!/bin/bash
 # demo.sh [BUILD_DIR]: the main job. Installs what is missing, builds into
 # BUILD_DIR (default: build), assembles the sample CD folder BUILD_DIR/cd
-# (tools/make-sample-cd.py) and starts SETUP.EXE from it under Wine:
+# (sample-cd/make-sample-cd.py) and starts SETUP.EXE from it under Wine:
 #   - on the display in DISPLAY, when there is one that answers: the
 #     programs are yours to use, in Wine's desktop window (800x600); after
 #     the install road the menu is started for the disk road; the demo ends
 #     when the CD's programs have all closed;
-#   - otherwise on a virtual display (tools/testenv.sh), where DEMO.exe walks
+#   - otherwise on a virtual display (tools/testenv/testenv.sh), where DEMO.exe walks
 #     both roads by itself and saves a picture of each step in BUILD_DIR/demo.
 set -euo pipefail
 
@@ -31,7 +31,7 @@ sys.exit(0 if x.XOpenDisplay(None) else 1)' 2>/dev/null
 
 if display_answers; then
   say "running on the display $DISPLAY"
-  TESTENV_USE_DISPLAY=1 "$source_dir/tools/testenv.sh" "$build_dir" -- wine "$build_dir/bin/DEMO.exe" run "$cd_dir"
+  TESTENV_USE_DISPLAY=1 "$source_dir/tools/testenv/testenv.sh" "$build_dir" -- wine "$build_dir/bin/DEMO.exe" run "$cd_dir"
   exit
 fi
 
@@ -39,7 +39,7 @@ out_dir="$build_dir/demo"
 rm -rf "$out_dir"
 say "no display: walking both roads on a virtual display"
 status=0
-"$source_dir/tools/testenv.sh" "$build_dir" -- wine "$build_dir/bin/DEMO.exe" walk "$cd_dir" "$out_dir" || status=$?
+"$source_dir/tools/testenv/testenv.sh" "$build_dir" -- wine "$build_dir/bin/DEMO.exe" walk "$cd_dir" "$out_dir" || status=$?
 if [ "$status" -eq 0 ]; then
   say "done; the pictures of each step are in $out_dir"
 else

@@ -1,6 +1,6 @@
 // The floppy drives of the test environment behave like drives with real
 // disks: removable, exact capacities, write protection, no disk.
-#include "Floppy.h"
+#include "tests/support/Floppy.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

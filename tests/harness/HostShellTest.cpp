@@ -1,6 +1,6 @@
 // Commands of the Unix host, run from a Win32 test under Wine.
-#include "HostShell.h"
-#include "TemporaryFolder.h"
+#include "tests/support/HostShell.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

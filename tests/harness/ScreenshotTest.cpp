@@ -1,13 +1,13 @@
 // Screenshots and the PNG files made of them. The files are checked by an
 // independent decoder (Python's zlib on the host), which verifies the chunk
 // CRCs, the deflate stream and its Adler-32, and gives back the pixels.
-#include "HostShell.h"
-#include "PngWriter.h"
-#include "Screenshot.h"
-#include "TemporaryFolder.h"
-#include "TestPaths.h"
-#include "TestWindow.h"
-#include "WindowDriver.h"
+#include "tests/harness/TestWindow.h"
+#include "tests/support/HostShell.h"
+#include "tests/support/PngWriter.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TestWindow.h"
+#include "tests/harness/TestWindow.h"
 
 namespace {
 

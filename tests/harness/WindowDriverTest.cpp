@@ -1,9 +1,9 @@
 // Driving windows: in the test's own process (as form tests do) and in a
 // separate program (as end-to-end tests do).
-#include "TemporaryFolder.h"
-#include "TestPaths.h"
-#include "TestWindow.h"
-#include "WindowDriver.h"
+#include "tests/harness/TestWindow.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "DriverCd.h"
+#include "tests/support/DriverCd.h"
 
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
 #include <algorithm>
 #include <fstream>

@@ -2,7 +2,7 @@
 // check that a floppy holds exact copies of the expected ones.
 #pragma once
 
-#include "Floppy.h"
+#include "tests/support/Floppy.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

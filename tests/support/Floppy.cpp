@@ -1,7 +1,7 @@
-#include "Floppy.h"
+#include "tests/support/Floppy.h"
 
-#include "HostShell.h"
-#include "TestPaths.h"
+#include "tests/support/HostShell.h"
+#include "tests/support/TestPaths.h"
 
 #include <algorithm>
 #include <cwctype>

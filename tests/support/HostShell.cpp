@@ -1,7 +1,7 @@
-#include "HostShell.h"
+#include "tests/support/HostShell.h"
 
-#include "TestPaths.h"
-#include "Waiting.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/Waiting.h"
 
 #include <windows.h>
 

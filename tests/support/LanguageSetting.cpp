@@ -1,4 +1,4 @@
-#include "LanguageSetting.h"
+#include "tests/support/LanguageSetting.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 // which squeezes screens of flat colour well enough.
 #pragma once
 
-#include "ScreenImage.h"
+#include "tests/support/ScreenImage.h"
 
 #include <cstdint>
 #include <string>

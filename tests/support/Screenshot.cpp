@@ -1,6 +1,6 @@
-#include "Screenshot.h"
+#include "tests/support/Screenshot.h"
 
-#include "PngWriter.h"
+#include "tests/support/PngWriter.h"
 
 #include <chrono>
 #include <functional>

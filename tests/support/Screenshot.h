@@ -2,8 +2,8 @@
 // the part of it that a window covers, frame included.
 #pragma once
 
-#include "ScreenImage.h"
-#include "Waiting.h"
+#include "tests/support/ScreenImage.h"
+#include "tests/support/Waiting.h"
 
 #include <windows.h>
 

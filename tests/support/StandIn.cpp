@@ -1,6 +1,6 @@
-#include "StandIn.h"
+#include "tests/support/StandIn.h"
 
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
 #include <windows.h>
 

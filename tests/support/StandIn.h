@@ -4,7 +4,7 @@
 // what happens to it beside itself; this reads that log.
 #pragma once
 
-#include "Waiting.h"
+#include "tests/support/Waiting.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
 #include <windows.h>
 

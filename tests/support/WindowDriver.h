@@ -7,8 +7,8 @@
 // the test handles its messages: wait with waitFor() afterwards.
 #pragma once
 
-#include "Process.h"
-#include "Waiting.h"
+#include "tests/support/Process.h"
+#include "tests/support/Waiting.h"
 
 #include <windows.h>
 

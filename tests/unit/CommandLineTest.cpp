@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "classlib/runtime/CommandLine.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "Convert.h"
+#include "classlib/runtime/Convert.h"
 
-#include "Exceptions.h"
+#include "classlib/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 

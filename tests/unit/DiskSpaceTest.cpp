@@ -1,4 +1,4 @@
-#include "DiskSpace.h"
+#include "classlib/runtime/DiskSpace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Exceptions.h"
+#include "classlib/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "FileDates.h"
+#include "classlib/runtime/FileDates.h"
 
-#include "FileStream.h"
-#include "TemporaryFolder.h"
+#include "classlib/runtime/FileStream.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

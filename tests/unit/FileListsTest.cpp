@@ -1,7 +1,7 @@
-#include "FileLists.h"
+#include "classlib/controls/FileLists.h"
 
-#include "Exceptions.h"
-#include "TemporaryFolder.h"
+#include "classlib/runtime/Exceptions.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "FileRoutines.h"
+#include "classlib/runtime/FileRoutines.h"
 
-#include "Exceptions.h"
-#include "TemporaryFolder.h"
+#include "classlib/runtime/Exceptions.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "FileStream.h"
+#include "classlib/runtime/FileStream.h"
 
-#include "Exceptions.h"
-#include "TemporaryFolder.h"
+#include "classlib/runtime/Exceptions.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

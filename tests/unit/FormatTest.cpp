@@ -1,4 +1,4 @@
-#include "Format.h"
+#include "classlib/runtime/Format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Language.h"
+#include "classlib/runtime/Language.h"
 
-#include "LanguageSetting.h"
+#include "tests/support/LanguageSetting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The walk over the loaded modules of every process, against real processes.
-#include "ModuleWalk.h"
+#include "classlib/runtime/ModuleWalk.h"
 
-#include "StandIn.h"
-#include "TemporaryFolder.h"
-#include "TestPaths.h"
-#include "WindowDriver.h"
+#include "tests/support/StandIn.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/WindowDriver.h"
 
 #include <windows.h>
 

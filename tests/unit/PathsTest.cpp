@@ -1,4 +1,4 @@
-#include "Paths.h"
+#include "classlib/runtime/Paths.h"
 
 #include <windows.h>
 

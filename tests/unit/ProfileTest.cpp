@@ -1,8 +1,8 @@
-#include "Profile.h"
+#include "classlib/runtime/Profile.h"
 
-#include "Exceptions.h"
-#include "LanguageSetting.h"
-#include "TestPaths.h"
+#include "classlib/runtime/Exceptions.h"
+#include "tests/support/LanguageSetting.h"
+#include "tests/support/TestPaths.h"
 
 #include <windows.h>
 

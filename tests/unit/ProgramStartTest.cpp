@@ -1,10 +1,10 @@
 // Program starts through the system's real process start, with stand-in
 // programs that record how they were started.
-#include "ProgramStart.h"
+#include "classlib/runtime/ProgramStart.h"
 
-#include "StandIn.h"
-#include "TemporaryFolder.h"
-#include "TestPaths.h"
+#include "tests/support/StandIn.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestPaths.h"
 
 #include <windows.h>
 

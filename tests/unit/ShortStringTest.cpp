@@ -1,4 +1,4 @@
-#include "ShortString.h"
+#include "classlib/runtime/ShortString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Text.h"
+#include "classlib/runtime/LetterCase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The real FLOPKIT.EXE copying driver disk sets from a CD folder onto disks
 // of exact sizes mounted on drive A:, driven from this process as a user
 // drives it, and the disks read back file by file.
-#include "FlopkitProgram.h"
+#include "tests/support/flopkit/FlopkitProgram.h"
 
-#include "DriverCd.h"
-#include "FlopkitTexts.h"
-#include "Floppy.h"
-#include "TestPaths.h"
+#include "tests/support/DriverCd.h"
+#include "tests/support/Floppy.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/flopkit/FlopkitTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The real FLOPKIT.EXE in a CD folder, read and driven from this process
 // through window messages, as a user sees and uses it: its screens and the
 // moves between them.
-#include "FlopkitProgram.h"
+#include "tests/support/flopkit/FlopkitProgram.h"
 
-#include "Screenshot.h"
-#include "StandIn.h"
-#include "TestPaths.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/StandIn.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The real KVSETUP.EXE in a CD folder beside stand-ins for the programs it
 // starts, driven and read from this process through window messages.
-#include "LanguageSetting.h"
-#include "Screenshot.h"
-#include "StandIn.h"
-#include "TemporaryFolder.h"
-#include "TestPaths.h"
-#include "WindowDriver.h"
+#include "tests/support/LanguageSetting.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/StandIn.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/WindowDriver.h"
 
 #include <windows.h>
 

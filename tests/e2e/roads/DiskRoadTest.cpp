@@ -2,13 +2,13 @@
 // with the real KVSETUP.EXE and FLOPKIT.EXE: the menu's utility choice
 // starts the utility with /BACK, a printer's whole disk set is made onto
 // disks mounted on A:, and the utility's Quit brings the menu back.
-#include "DriverCd.h"
-#include "FlopkitTexts.h"
-#include "Floppy.h"
-#include "LanguageSetting.h"
-#include "TemporaryFolder.h"
-#include "TestPaths.h"
-#include "WindowDriver.h"
+#include "tests/support/DriverCd.h"
+#include "tests/support/Floppy.h"
+#include "tests/support/LanguageSetting.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/WindowDriver.h"
+#include "tests/support/flopkit/FlopkitTexts.h"
 
 #include <windows.h>
 

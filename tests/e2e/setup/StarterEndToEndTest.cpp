@@ -2,11 +2,11 @@
 // installer menu to a stand-in for the driver's setup program, and the
 // starter on its own, beside a stand-in menu or none, driven and read from
 // this process.
-#include "LanguageSetting.h"
-#include "StandIn.h"
-#include "TemporaryFolder.h"
-#include "TestPaths.h"
-#include "WindowDriver.h"
+#include "tests/support/LanguageSetting.h"
+#include "tests/support/StandIn.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/WindowDriver.h"
 
 #include <windows.h>
 

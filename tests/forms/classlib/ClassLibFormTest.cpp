@@ -1,8 +1,8 @@
 // The class library's forms and controls, created for real under Wine on the
 // virtual display and driven through their windows.
-#include "TestForms.h"
+#include "tests/forms/classlib/TestForms.h"
 
-#include "Exceptions.h"
+#include "classlib/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -312,7 +312,7 @@ TEST_F(ClassLibForms, ExceptionInCreateHandlerIsShownAndCreationGoesOn)
     cl::Application().CreateForm(form);
     ASSERT_NE(form->Handle(), nullptr);
     EXPECT_EQ(form->created, 1);
-    EXPECT_EQ(form->cmbChoice->itemCount(), 2);  // what ran before the error stays
+    EXPECT_EQ(form->cmbChoice->ItemCount(), 2);  // what ran before the error stays
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, L"'x1' は有効な整数ではありません。");
     EXPECT_EQ(boxes[0].caption, L"KAVRO FD Creation Utility");

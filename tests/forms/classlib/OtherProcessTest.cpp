@@ -1,8 +1,8 @@
 // Another process reads the test form's screen through window messages, as
 // screen readers and the end-to-end tests do.
-#include "Screenshot.h"
-#include "TestPaths.h"
-#include "WindowDriver.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // TESTFORM.EXE: the class library's test form as a program of its own, for
 // tests that read it from another process.
-#include "TestForms.h"
+#include "tests/forms/classlib/TestForms.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {

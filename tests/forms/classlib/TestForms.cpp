@@ -1,4 +1,4 @@
-#include "TestForms.h"
+#include "tests/forms/classlib/TestForms.h"
 
 TTestForm* TestForm = nullptr;
 TTestDialog* TestDialog = nullptr;
@@ -31,8 +31,8 @@ void TTestForm::bindLayout(cl::TLayoutBinder& b)
 void TTestForm::FormCreate(cl::TObject*)
 {
     ++created;
-    cmbChoice->addItem("first");
-    cmbChoice->addItem("second");
+    cmbChoice->AddItem("first");
+    cmbChoice->AddItem("second");
     cmbChoice->setItemIndex(0);
     if (onCreate) onCreate();
 }

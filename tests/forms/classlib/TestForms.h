@@ -2,16 +2,16 @@
 // handlers that record what reached them.
 #pragma once
 
-#include "Application.h"
-#include "Bevel.h"
-#include "Button.h"
-#include "ComboBox.h"
-#include "Form.h"
-#include "Image.h"
-#include "Label.h"
-#include "Memo.h"
-#include "Panel.h"
-#include "Timer.h"
+#include "classlib/controls/Bevel.h"
+#include "classlib/controls/Button.h"
+#include "classlib/controls/ComboBox.h"
+#include "classlib/controls/Image.h"
+#include "classlib/controls/Label.h"
+#include "classlib/controls/Memo.h"
+#include "classlib/controls/Panel.h"
+#include "classlib/framework/Application.h"
+#include "classlib/framework/Form.h"
+#include "classlib/framework/Timer.h"
 
 #include <functional>
 

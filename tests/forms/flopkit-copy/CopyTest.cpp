@@ -2,14 +2,14 @@
 // real disks of exact sizes in drive A:: the floppy tests and their error
 // layouts, the copying layout, the next disk, pending clicks, Quit during a
 // copy and the errors of a copy.
-#include "FlopkitForm.h"
-#include "FlopkitTexts.h"
+#include "tests/support/flopkit/FlopkitForm.h"
+#include "tests/support/flopkit/FlopkitTexts.h"
 
-#include "Application.h"
-#include "DriverCd.h"
-#include "Floppy.h"
-#include "TestPaths.h"
-#include "Waiting.h"
+#include "classlib/framework/Application.h"
+#include "tests/support/DriverCd.h"
+#include "tests/support/Floppy.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ protected:
     {
         EXPECT_EQ(shownNow(), CopyingLayout);
         EXPECT_EQ(text(FKForm->lblMes), CopyingText);
-        EXPECT_EQ(FKForm->lblMes->Font.color(), cl::clBlack);
+        EXPECT_EQ(FKForm->lblMes->Font.Color(), cl::clBlack);
         EXPECT_EQ(picture(FKForm->imgInf), L"STATE_CD");
         EXPECT_TRUE(FKForm->lblDSF->Visible());
         EXPECT_TRUE(FKForm->lblDFile->Visible());
@@ -126,7 +126,7 @@ TEST_F(Copy, FailedTestsShowTheirErrorLayoutAndOkBringsBackTheDiskScreen)
         click(FKForm->btbCopy);
         EXPECT_EQ(shownNow(), ErrorLayout);
         EXPECT_EQ(text(FKForm->lblMes), c.message);
-        EXPECT_EQ(FKForm->lblMes->Font.color(), cl::clRed);
+        EXPECT_EQ(FKForm->lblMes->Font.Color(), cl::clRed);
         EXPECT_EQ(picture(FKForm->imgInf), c.picture);
         EXPECT_EQ(FKForm->CurDisk, 1);
         EXPECT_TRUE(boxes.empty()) << toUtf8(lastBox().text);
@@ -137,7 +137,7 @@ TEST_F(Copy, FailedTestsShowTheirErrorLayoutAndOkBringsBackTheDiskScreen)
         click(FKForm->btnErr);
         EXPECT_EQ(shownNow(), diskScreen(true));
         EXPECT_EQ(text(FKForm->lblMes), message);
-        EXPECT_EQ(FKForm->lblMes->Font.color(), cl::clBlack);
+        EXPECT_EQ(FKForm->lblMes->Font.Color(), cl::clBlack);
         EXPECT_EQ(picture(FKForm->imgInf), L"STATE_FD");
         EXPECT_EQ(FKForm->CurDisk, 1);
         cl::Application().DestroyForms();

@@ -1,9 +1,9 @@
 // The three floppy tests on real disks of exact sizes in drive A: and B:.
-#include "DiskTools.h"
-#include "FlopkitTexts.h"
+#include "flopkit/DiskTools.h"
+#include "tests/support/flopkit/FlopkitTexts.h"
 
-#include "Floppy.h"
-#include "TestPaths.h"
+#include "tests/support/Floppy.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

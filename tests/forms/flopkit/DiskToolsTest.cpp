@@ -1,18 +1,21 @@
 // The disk routines of the utility that need no floppy: the free-space rule,
-// paths, and the file copy between folders of the build tree.
-#include "DiskTools.h"
-#include "FlopkitTexts.h"
-#include "Main.h"
+// paths, the file copy between folders of the build tree, the fields of a
+// comma list and the timer test.
+#include "flopkit/DiskTools.h"
+#include "flopkit/Main.h"
+#include "tests/support/flopkit/FlopkitTexts.h"
 
-#include "Exceptions.h"
-#include "FileStream.h"
-#include "TemporaryFolder.h"
-#include "TestPaths.h"
+#include "classlib/runtime/Exceptions.h"
+#include "classlib/runtime/FileStream.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -299,4 +302,47 @@ TEST_F(CopyFileKeepDateTest, FailuresGoOnWithTheErrorModeBackAndNoPartialCopy)
     EXPECT_FALSE(exists(L"M.COPY"));
     EXPECT_EQ(read(L"DONE.COPY"), "copied before") << "earlier copies stay";
     EXPECT_TRUE(GetFileAttributesW(file(L"FOLDER").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+TEST(GetListField, FieldsAreTakenUnchanged)
+{
+    struct Case {
+        const char* value;
+        int field;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"KAVRO Nimbra,flopkit.inf", 0, "KAVRO Nimbra"}, {"KAVRO Nimbra,flopkit.inf", 1, "flopkit.inf"},
+        {"KAVRO Nimbra,flopkit.inf", 2, ""},             {"a,,c", 1, ""},
+        {"a,,c", 2, "c"},                                {"whole", 0, "whole"},
+        {"whole", 1, ""},                                {" a , b ", 1, " b "},
+        {"", 0, ""},                                     {",", 0, ""},
+        {",", 1, ""},                                    {"a,b,", 2, ""},
+        {"a,b", -1, ""},                                 {"a,b,c,d,e,f,g,h,i", 8, "i"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "[" << c.value << "] field " << c.field);
+        EXPECT_EQ(GetListField(cl::ShortString(c.value), static_cast<std::int16_t>(c.field)).bytes(), c.result);
+    }
+    // A Shift-JIS name keeps its bytes.
+    const cl::ShortString japanese("\x83\x76\x83\x8A\x83\x93\x83\x5E,A.INF", cl::CodePage::Japanese);
+    EXPECT_EQ(GetListField(japanese, 0).toWide(), L"プリンタ");
+    EXPECT_EQ(GetListField(japanese, 1).toWide(), L"A.INF");
+}
+
+TEST(TickReadings, OnlyACounterThatReadsZeroEveryTimeIsStopped)
+{
+    struct Case {
+        std::array<std::uint64_t, 6> readings;
+        bool running;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0, 0}, false},
+        {{0, 0, 0, 0, 0, 1}, true},
+        {{256, 256, 256, 256, 256, 256}, true},  // a low byte of 0 on a running counter
+        {{0x100000000ull, 0x100000000ull, 0x100000000ull, 0x100000000ull, 0x100000000ull, 0x100000000ull}, true},
+        {{17, 17, 17, 17, 17, 18}, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TickReadingsShowRunningTimer(c.readings), c.running);
+    EXPECT_TRUE(IsBiosTimerRunning()) << "this machine's counter runs";
 }

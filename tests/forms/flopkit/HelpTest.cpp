@@ -1,11 +1,11 @@
 // The help dialog: its paragraphs or, in Japanese mode, its picture, the
 // trademark line, and the wizard's Help button that shows it.
-#include "FlopkitForm.h"
+#include "tests/support/flopkit/FlopkitForm.h"
 
-#include "Application.h"
-#include "Help.h"
-#include "Selptr1.h"
-#include "TestPaths.h"
+#include "classlib/framework/Application.h"
+#include "flopkit/Help.h"
+#include "flopkit/Selptr1.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

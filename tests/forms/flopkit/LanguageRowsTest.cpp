@@ -1,10 +1,10 @@
 // The seven language rows as the program holds them, and what the wizard
 // shows from them in each language.
-#include "FlopkitForm.h"
+#include "tests/support/flopkit/FlopkitForm.h"
 
-#include "Application.h"
-#include "TestPaths.h"
-#include "TextTable.h"
+#include "classlib/framework/Application.h"
+#include "classlib/runtime/TextTable.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -291,7 +291,7 @@ const cl::TControl* wizardControl(const std::string& name)
     for (const cl::TControl* control : std::initializer_list<const cl::TControl*>{
              FKForm->lblMes, FKForm->lblReq, FKForm->lblNote, FKForm->lblCSF, FKForm->lblDSF, FKForm->btbBack,
              FKForm->btbOK, FKForm->btbCopy, FKForm->btbCan, FKForm->btnHelp})
-        if (control->name() == name) return control;
+        if (control->Name() == name) return control;
     ADD_FAILURE() << "no control " << name;
     return FKForm->lblVer;
 }

@@ -1,12 +1,12 @@
 // The printer choice: the dialog filled from FLOPKIT.INF's printer list, and
 // the wizard's show handler that offers it and reads the chosen printer's
 // INF, driven through the real forms as a user would.
-#include "FlopkitForm.h"
+#include "tests/support/flopkit/FlopkitForm.h"
 
-#include "Application.h"
-#include "Help.h"
-#include "Selptr1.h"
-#include "TestPaths.h"
+#include "classlib/framework/Application.h"
+#include "flopkit/Help.h"
+#include "flopkit/Selptr1.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ std::string printerInf(const std::string& name, int disks, const std::string& mo
 std::vector<std::wstring> entries()
 {
     std::vector<std::wstring> out;
-    for (int i = 0; i < frmSel->cmbSelPrn->itemCount(); ++i) out.push_back(text(frmSel->cmbSelPrn->item(i)));
+    for (int i = 0; i < frmSel->cmbSelPrn->ItemCount(); ++i) out.push_back(text(frmSel->cmbSelPrn->Item(i)));
     return out;
 }
 
@@ -121,7 +121,7 @@ TEST_F(PrinterChoice, OneEntryIsListedSelectedAndChosenWithOk)
               L"Two formatted 3 ½\" high-density floppy diskettes (1.44MB) will be required for this operation.");
     EXPECT_EQ(text(FKForm->lblNote),
               L"If you want to install the printer driver from floppy disks, please use this utility.");
-    EXPECT_EQ(FKForm->lblVer->Font.color(), cl::clBlack) << "both INF files hold every key read";
+    EXPECT_EQ(FKForm->lblVer->Font.Color(), cl::clBlack) << "both INF files hold every key read";
 
     click(FKForm->btbOK);
     EXPECT_EQ(text(FKForm->lblMes),
@@ -148,7 +148,7 @@ TEST_F(PrinterChoice, NoDialogWithoutAListOrWithTheInfNamed)
         EXPECT_TRUE(IsWindowVisible(FKForm->Handle()));
         EXPECT_TRUE(topmost());
         EXPECT_EQ(FKForm->DiskCount, c.disks);
-        EXPECT_EQ(frmSel->cmbSelPrn->itemCount(), 0) << "no list was read";
+        EXPECT_EQ(frmSel->cmbSelPrn->ItemCount(), 0) << "no list was read";
         EXPECT_FALSE(FKForm->PrinterChosen);
         cl::Application().DestroyForms();
     }
@@ -197,7 +197,7 @@ TEST_F(PrinterChoice, TheListShowsTheEntriesAsTheFileHoldsThem)
         FKForm->Show();
         EXPECT_EQ(text(FKForm->SelectedInf), c.chosenInf);
         EXPECT_EQ(FKForm->DiskCount, c.disks);
-        EXPECT_EQ(FKForm->lblVer->Font.color(), c.navy ? cl::clNavy : cl::clBlack);
+        EXPECT_EQ(FKForm->lblVer->Font.Color(), c.navy ? cl::clNavy : cl::clBlack);
         // " ALPHA.INF" is no file: no disk count, the unreadable-INF box.
         EXPECT_EQ(boxes.size(), c.disks == 0 ? 1u : 0u) << lastBox().text;
         EXPECT_TRUE(IsWindowVisible(FKForm->Handle()));
@@ -216,7 +216,7 @@ TEST_F(PrinterChoice, OkReadsTheEntryFromTheFileAtThatMoment)
         click(frmSel->Button1);
     };
     FKForm->Show();
-    EXPECT_EQ(text(frmSel->cmbSelPrn->item(1)), L"KAVRO Beta");
+    EXPECT_EQ(text(frmSel->cmbSelPrn->Item(1)), L"KAVRO Beta");
     EXPECT_EQ(text(FKForm->SelectedInf), L"ALPHA.INF");
     EXPECT_EQ(FKForm->DiskCount, 2);
 }
@@ -246,7 +246,7 @@ TEST_F(PrinterChoice, AnEntryWithoutAFileNameFindsNoDiskCount)
         EXPECT_EQ(FKForm->DiskCount, 0);
         EXPECT_EQ(FKForm->DiskIcons[0], nullptr);
         EXPECT_EQ(FKForm->Panel1->Color(), cl::clBlack);
-        EXPECT_EQ(FKForm->lblVer->Font.color(), cl::clNavy) << "the disk count was missing, at the least";
+        EXPECT_EQ(FKForm->lblVer->Font.Color(), cl::clNavy) << "the disk count was missing, at the least";
         EXPECT_TRUE(IsWindowVisible(FKForm->Handle()));
         cl::Application().DestroyForms();
     }
@@ -280,7 +280,7 @@ TEST_F(PrinterChoice, QuitEndsTheUtilityWithoutReadingFurther)
         start(c.arguments);
         EXPECT_EQ(text(frmSel->Button2), c.quitCaption);
         EXPECT_EQ(text(frmSel->Label1), c.title);
-        const cl::TColor versionColour = FKForm->lblVer->Font.color();
+        const cl::TColor versionColour = FKForm->lblVer->Font.Color();
         boxes.clear();
         inPrinterChoice = [] { click(frmSel->Button2); };
         FKForm->Show();
@@ -295,7 +295,7 @@ TEST_F(PrinterChoice, QuitEndsTheUtilityWithoutReadingFurther)
         EXPECT_EQ(text(FKForm->InfName), L"FLOPKIT.INF");
         EXPECT_EQ(text(FKForm->PrinterName), L"LIST PRINTER") << "no further INF read";
         EXPECT_EQ(FKForm->DiskCount, 0);
-        EXPECT_EQ(FKForm->lblVer->Font.color(), versionColour);
+        EXPECT_EQ(FKForm->lblVer->Font.Color(), versionColour);
         EXPECT_EQ(FKForm->BackMode, c.back) << "the menu is started when the window goes";
         FKForm->BackMode = false;
         cl::Application().DestroyForms();
@@ -344,7 +344,7 @@ TEST_F(PrinterChoice, AnotherLockInTheChosenInfKeepsTheFirstTexts)
         EXPECT_EQ(text(FKForm->lblVer), c.version);
         EXPECT_EQ(text(FKForm->lblMes), c.selectDrive);
         EXPECT_EQ(text(FKForm->lblReq), c.disksNeeded);
-        EXPECT_EQ(text(frmHelp->memHelp->line(0)).rfind(c.help1Start, 0), 0u) << "help stays in the first language";
+        EXPECT_EQ(text(frmHelp->memHelp->Line(0)).rfind(c.help1Start, 0), 0u) << "help stays in the first language";
         cl::Application().DestroyForms();
     }
 }

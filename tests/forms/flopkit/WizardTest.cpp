@@ -1,9 +1,9 @@
 // The wizard's screens and the moves between them, driven through the real
 // form's buttons and checked control by control.
-#include "FlopkitForm.h"
+#include "tests/support/flopkit/FlopkitForm.h"
 
-#include "Application.h"
-#include "Selptr1.h"
+#include "classlib/framework/Application.h"
+#include "flopkit/Selptr1.h"
 
 #include <gtest/gtest.h>
 
@@ -87,19 +87,19 @@ protected:
                                           FKForm->btnErr};
         for (const cl::TControl* c : switched) {
             const bool expected = shown.count(c) != 0;
-            EXPECT_EQ(c->Visible(), expected) << c->name();
-            EXPECT_EQ(windowShown(c), expected) << c->name() << "'s window";
+            EXPECT_EQ(c->Visible(), expected) << c->Name();
+            EXPECT_EQ(windowShown(c), expected) << c->Name() << "'s window";
         }
         for (const cl::TControl* c : std::initializer_list<const cl::TControl*>{
                  FKForm->Panel1, FKForm->Image1, FKForm->Bevel1, FKForm->Bevel2, FKForm->Bevel3, FKForm->imgInf,
                  FKForm->lblMes, FKForm->lblVer})
-            EXPECT_TRUE(windowShown(c)) << c->name();
+            EXPECT_TRUE(windowShown(c)) << c->Name();
 
         const bool onDisks = screen == Screen::Disk || screen == Screen::Error;
         EXPECT_EQ(FKForm->Step, onDisks ? 1 : 0);
         EXPECT_EQ(FKForm->CurDisk, onDisks ? disk : 1);
         if (screen != Screen::Error) {
-            EXPECT_EQ(FKForm->lblMes->Font.color(), cl::clBlack);
+            EXPECT_EQ(FKForm->lblMes->Font.Color(), cl::clBlack);
             EXPECT_EQ(text(FKForm->lblMes), onDisks ? insertDiskMessage(disk, text(FKForm->Drive))
                                                     : L"Select a destination floppy drive to copy to.");
         }
@@ -181,7 +181,7 @@ TEST_F(Wizard, AnEmptyDriveChoiceIsNotRefused)
     };
     const Case cases[] = {
         {"no entry selected", [] { FKForm->cmbFDDrive->setItemIndex(-1); }},
-        {"no removable drive", [] { FKForm->cmbFDDrive->clearItems(); }},
+        {"no removable drive", [] { FKForm->cmbFDDrive->ClearItems(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,7 +213,7 @@ TEST_F(Wizard, TheErrorLayoutIsLeftOnlyByItsOkButton)
         FKForm->ShowErrorState(false);
 
         expectScreen(Screen::Error, disk);
-        EXPECT_EQ(FKForm->lblMes->Font.color(), cl::clRed);
+        EXPECT_EQ(FKForm->lblMes->Font.Color(), cl::clRed);
         EXPECT_EQ(picture(FKForm->imgInf), L"STATE_FDIN");
 
         click(FKForm->btnErr);

@@ -1,11 +1,11 @@
 // The menu's choices and switch actions: the driver's setup program started
 // (a stand-in that records its start), its failures reported, "/AUTO"
 // closing while a watched module is loaded.
-#include "MenuFixture.h"
+#include "tests/forms/kvsetup/MenuFixture.h"
 
-#include "StandIn.h"
-#include "TemporaryFolder.h"
-#include "WindowDriver.h"
+#include "tests/support/StandIn.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/WindowDriver.h"
 
 #include <windows.h>
 

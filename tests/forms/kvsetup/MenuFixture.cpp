@@ -1,9 +1,9 @@
-#include "MenuFixture.h"
+#include "tests/forms/kvsetup/MenuFixture.h"
 
-#include "Application.h"
-#include "CommandLine.h"
-#include "Paths.h"
-#include "Waiting.h"
+#include "classlib/framework/Application.h"
+#include "classlib/runtime/CommandLine.h"
+#include "classlib/runtime/Paths.h"
+#include "tests/support/Waiting.h"
 
 #include <windows.h>
 
@@ -65,7 +65,7 @@ void MenuTest::destroyMenu()
     menu = nullptr;
 }
 
-std::wstring MenuTest::memoLine(int index) const { return menu->memWel->line(index).toWide(); }
+std::wstring MenuTest::memoLine(int index) const { return menu->memWel->Line(index).toWide(); }
 
 std::wstring MenuTest::textOf(HWND window)
 {

@@ -3,11 +3,11 @@
 // language the test sets and message boxes answered by the test.
 #pragma once
 
-#include "Main.h"
+#include "kvsetup/Main.h"
 
-#include "LanguageSetting.h"
-#include "TemporaryFolder.h"
-#include "TestPaths.h"
+#include "tests/support/LanguageSetting.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

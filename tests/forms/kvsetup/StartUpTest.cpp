@@ -1,8 +1,8 @@
 // The menu window's creation: place and size, switches, the Windows
 // language, SETUP.INF, the setup starter's window and the welcome lines.
-#include "MenuFixture.h"
+#include "tests/forms/kvsetup/MenuFixture.h"
 
-#include "Application.h"
+#include "classlib/framework/Application.h"
 
 #include <windows.h>
 
@@ -84,7 +84,7 @@ TEST_F(MenuStartUp, TheWindowIsCompactTopmostAndPlacedForItsExpandedHeight)
 
     // The timer is stopped before it could tick.
     EXPECT_EQ(menu->Timer1->Interval(), 0u);
-    EXPECT_FALSE(menu->Timer1->running());
+    EXPECT_FALSE(menu->Timer1->Running());
 
     EXPECT_EQ(menu->ProgramDir, cd());
     EXPECT_EQ(menu->Label6->Caption().toWide(), cd());
@@ -95,7 +95,7 @@ TEST_F(MenuStartUp, TheWindowIsCompactTopmostAndPlacedForItsExpandedHeight)
     for (cl::TControl* hidden : std::initializer_list<cl::TControl*>{menu->imgLight1, menu->imgLight2,
                                                                       menu->imgLight3, menu->imgSepa,
                                                                       menu->lblIni, menu->btnTst1})
-        EXPECT_FALSE(hidden->Visible()) << hidden->name();
+        EXPECT_FALSE(hidden->Visible()) << hidden->Name();
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -209,7 +209,7 @@ TEST_F(MenuStartUp, TheEnglishLockInAnyLetterCaseTakesTheENKeyAndMarksTheVersion
         EXPECT_EQ(menu->Label2->Caption().toWide(), c.english ? L"Install" : L"Installation");
         EXPECT_EQ(menu->lblVer->Caption(), c.english ? "1.30E" : "1.30");
         // The texts are set twice under the lock; the memo holds one set.
-        EXPECT_EQ(menu->memWel->lineCount(), 3);
+        EXPECT_EQ(menu->memWel->LineCount(), 3);
         destroyMenu();
     }
 }
@@ -243,7 +243,7 @@ TEST_F(MenuStartUp, TheModeChoosesTheWelcomeLines)
                       "\r\n");
         createMenu();
         EXPECT_EQ(menu->CdMode, c.cdMode);
-        ASSERT_EQ(menu->memWel->lineCount(), 3);
+        ASSERT_EQ(menu->memWel->LineCount(), 3);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(memoLine(i), c.lines[i]) << "line " << i;
         EXPECT_TRUE(boxes.empty());
         destroyMenu();
@@ -267,7 +267,7 @@ TEST_F(MenuStartUp, AModeThatIsNoNumberIsReportedAndTheDesignTextsStay)
         EXPECT_EQ(menu->Label4->Caption(), "Quit");
         EXPECT_EQ(menu->lblTrad->Caption(),
                   "KAVRO and KAVRO Nimbra are registered tradmarks of TOLVA KAVRO CORPORATION.");
-        ASSERT_EQ(menu->memWel->lineCount(), 1);
+        ASSERT_EQ(menu->memWel->LineCount(), 1);
         EXPECT_EQ(memoLine(0), L"Welcome!");
         EXPECT_EQ(menu->lblVer->Caption(), "1.30");
         // What was read before the bad value stands.
@@ -289,7 +289,7 @@ TEST_F(MenuStartUp, AModeThatIsNoNumberIsReportedAndTheDesignTextsStay)
     EXPECT_EQ(menu->Label1->Caption(), "Select from the following items.");
     EXPECT_EQ(menu->lblTrad->Caption().toWide(),
               L"KAVRO\u00ae and KAVRO Nimbra\u2122 are registered trademarks of TOLVA KAVRO CORPORATION.");
-    EXPECT_EQ(menu->memWel->lineCount(), 0);
+    EXPECT_EQ(menu->memWel->LineCount(), 0);
     EXPECT_EQ(menu->lblVer->Caption(), "1.30E");
 }
 

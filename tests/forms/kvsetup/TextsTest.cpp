@@ -1,5 +1,5 @@
 // The menu's texts in its six languages, as the window shows them.
-#include "MenuFixture.h"
+#include "tests/forms/kvsetup/MenuFixture.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST_F(MenuTexts, EachLanguageBuildsItsThreeWelcomeLines)
         language.set(c.setting);
         writeSetupInf(std::string("[Printer]\r\nName=P\r\n[Mode]\r\nKAVROQUORVEL=") + c.mode + "\r\n");
         createMenu();
-        ASSERT_EQ(menu->memWel->lineCount(), 3);
+        ASSERT_EQ(menu->memWel->LineCount(), 3);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(memoLine(i), c.lines[i]) << "line " << i;
         destroyMenu();
     }
@@ -124,6 +124,6 @@ TEST_F(MenuTexts, IndexesOtherThanOneToFiveGiveEnglish)
         menu->SetLanguageTexts(index);
         EXPECT_EQ(menu->Label4->Caption(), "Quit") << index;
         EXPECT_EQ(menu->WelcomeText[0], "Welcome to the Install Program for the %s.") << index;
-        EXPECT_EQ(menu->memWel->lineCount(), 0);
+        EXPECT_EQ(menu->memWel->LineCount(), 0);
     }
 }

@@ -1,9 +1,9 @@
 // The menu window under the mouse: the halos behind the three choice
 // buttons, the info area, the hidden test button. Driven by real mouse
 // messages to the controls' windows, and once by the real cursor.
-#include "MenuFixture.h"
+#include "tests/forms/kvsetup/MenuFixture.h"
 
-#include "WindowDriver.h"
+#include "tests/support/WindowDriver.h"
 
 #include <windows.h>
 
@@ -51,7 +51,7 @@ protected:
     {
         for (std::size_t i = 0; i < steps.size(); ++i) {
             moveOver(steps[i].over);
-            EXPECT_EQ(halos(menu), steps[i].halos) << "step " << i << " over " << steps[i].over->name();
+            EXPECT_EQ(halos(menu), steps[i].halos) << "step " << i << " over " << steps[i].over->Name();
             EXPECT_EQ(menu->HoverButton, steps[i].hoverButton) << "step " << i;
         }
     }
@@ -87,8 +87,8 @@ TEST_F(MenuWindow, ControlsWithoutAHandlerChangeNothing)
              menu->Bevel4, menu->imgMain, menu->imgInfo, menu->imgSepa, menu->Image2, menu->lblVer,
              menu->lblTrad, menu->memWel}) {
         moveOver(control);
-        EXPECT_EQ(halos(menu), "010") << control->name();
-        EXPECT_EQ(menu->HoverButton, 2) << control->name();
+        EXPECT_EQ(halos(menu), "010") << control->Name();
+        EXPECT_EQ(menu->HoverButton, 2) << control->Name();
     }
 }
 

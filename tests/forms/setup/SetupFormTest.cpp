@@ -1,8 +1,8 @@
 // The setup starter's window and the command it issues, in-process.
-#include "Main.h"
+#include "setup/Main.h"
 
-#include "Application.h"
-#include "Paths.h"
+#include "classlib/framework/Application.h"
+#include "classlib/runtime/Paths.h"
 
 #include <gtest/gtest.h>
 

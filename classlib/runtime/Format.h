@@ -1,0 +1,17 @@
+// Filling a message pattern with text arguments.
+#pragma once
+
+#include "classlib/runtime/ShortString.h"
+
+#include <initializer_list>
+
+namespace cl {
+
+// Each "%s" takes the next argument; "%%" gives "%"; any other '%' stays as
+// it is. Surplus arguments are ignored and a missing one gives the empty
+// text; an argument is inserted unchanged, never scanned for '%'.
+// The result is in the pattern's code page (an ASCII pattern takes the code
+// page of the first non-ASCII argument it inserts) and is cut at 255 bytes.
+ShortString Format(const ShortString& pattern, std::initializer_list<ShortString> args);
+
+}  // namespace cl

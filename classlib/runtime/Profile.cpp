@@ -1,0 +1,63 @@
+#include "classlib/runtime/Profile.h"
+
+#include "classlib/runtime/Exceptions.h"
+#include "classlib/runtime/Paths.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace cl {
+
+namespace {
+
+constexpr DWORD valueBufferChars = 255;
+
+void requireFits(const ShortString& text, const wchar_t* what)
+{
+    if (text.length() > MaxProfileText)
+        throw Exception(std::wstring(what) + L"が長すぎます (" +
+                        std::to_wstring(MaxProfileText) + L" 文字まで)");
+}
+
+ShortString valueOf(const std::wstring& buffer, DWORD length)
+{
+    return ShortString::fromWide(std::wstring_view(buffer.data(), length), CodePage::System);
+}
+
+}  // namespace
+
+ShortString ReadPrivateProfile(const ShortString& file, const ShortString& section,
+                               const ShortString& key, const ShortString& defaultValue)
+{
+    requireFits(file, L"ファイル名");
+    requireFits(section, L"セクション名");
+    requireFits(key, L"キー名");
+    requireFits(defaultValue, L"既定値");
+
+    if (ExtractFilePath(file).empty()) return defaultValue;
+
+    std::wstring buffer(valueBufferChars, L'\0');
+    DWORD length = GetPrivateProfileStringW(section.toWide().c_str(), key.toWide().c_str(),
+                                            defaultValue.toWide().c_str(), buffer.data(),
+                                            valueBufferChars, file.toWide().c_str());
+    return valueOf(buffer, length);
+}
+
+ShortString ReadProfile(const ShortString& section, const ShortString& key,
+                        const ShortString& defaultValue, std::size_t bufferChars)
+{
+    requireFits(section, L"セクション名");
+    requireFits(key, L"キー名");
+    requireFits(defaultValue, L"既定値");
+
+    if (bufferChars == 0) return ShortString("", CodePage::System);
+
+    std::wstring buffer(bufferChars, L'\0');
+    DWORD length = GetProfileStringW(section.toWide().c_str(), key.toWide().c_str(),
+                                     defaultValue.toWide().c_str(), buffer.data(),
+                                     static_cast<DWORD>(bufferChars));
+    return valueOf(buffer, length);
+}
+
+}  // namespace cl

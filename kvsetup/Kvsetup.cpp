@@ -1,0 +1,14 @@
+// KVSETUP: the installer menu of the driver CD.
+#include "kvsetup/Main.h"
+
+#include "classlib/framework/Application.h"
+
+int InstallerMenuMain()
+{
+    cl::Application().setTitle("KAVRO  Installer");
+    cl::Application().CreateForm(Form1);
+    cl::Application().Run();
+    return 0;
+}
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return InstallerMenuMain(); }

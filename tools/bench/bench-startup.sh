@@ -1,0 +1,138 @@
+#!/bin/bash
+# bench-startup.sh [BUILD_DIR] [RUNS]: how long each of the three programs
+# takes from its start until its window is shown, and its peak memory,
+# measured side by side in one run against MINWIN.EXE, a minimal Win32
+# program of ours that shows one window. A benchmark, not a test: it
+# reports, it does not judge.
+#
+# Inside the test environment (tools/testenv/testenv.sh: Xvfb, Wine's persistent
+# server and desktop) each program starts 3 times to warm up, then RUNS times
+# (default 20) in rounds of one start of each, from a folder of its own under
+# BUILD_DIR/bench-startup, while WATCH.exe closes each window as soon as it is
+# shown. For each start:
+#   - the wall time of "wine PROGRAM", from the start until the program has
+#     ended again (window shown, then closed at once);
+#   - WATCH.exe's time, inside Wine, from the creation of the program's
+#     process until its window is shown;
+#   - GNU time's peak resident memory of the program's process.
+# It reports the medians and their ratios to MINWIN.EXE of the same run, in
+# BUILD_DIR/bench-startup/results.md.
+set -euo pipefail
+
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+if [ "${1:-}" = "--inside" ]; then
+  bench_dir=$2
+  runs=$3
+  windows() { winepath -w "$1"; }
+  rm -f "$bench_dir/watch.csv" "$bench_dir/watch.stop" "$bench_dir/starts.csv"
+  wine "$bench_dir/WATCH.exe" "$(windows "$bench_dir/watch.csv")" "$(windows "$bench_dir/watch.stop")" \
+    "Minimal window" "KAVRO Installer" "KAVRO  Installer" "KAVRO Driver Disk Creation Utility" &
+  watch_pid=$!
+  # It makes its results file when it starts watching.
+  for _ in $(seq 300); do
+    [ -e "$bench_dir/watch.csv" ] && break
+    sleep 0.1
+  done
+  if [ ! -e "$bench_dir/watch.csv" ]; then
+    echo "bench-startup: WATCH.exe did not start" >&2
+    exit 1
+  fi
+
+  programs=(minimal/MINWIN.EXE setup/SETUP.EXE kvsetup/KVSETUP.EXE flopkit/FLOPKIT.EXE)
+  # One start: the wall time around GNU time, which gives the peak memory.
+  start_once() {
+    local program=$1 log=$2 before after
+    before=$(date +%s%N)
+    /usr/bin/time -f "%M" -o "$bench_dir/rss.tmp" wine "$bench_dir/$program"
+    after=$(date +%s%N)
+    [ -z "$log" ] || echo "$(basename "$program"),$(((after - before) / 1000)),$(cat "$bench_dir/rss.tmp")" >>"$log"
+  }
+  for program in "${programs[@]}"; do
+    for _ in 1 2 3; do start_once "$program" ""; done
+  done
+  # Round by round, each program once a round, in turn first: a slow spell
+  # of the machine falls on all of them alike.
+  count=${#programs[@]}
+  for round in $(seq "$runs"); do
+    for i in $(seq 0 $((count - 1))); do
+      start_once "${programs[$(((round + i) % count))]}" "$bench_dir/starts.csv"
+    done
+  done
+  touch "$bench_dir/watch.stop"
+  wait "$watch_pid" || true
+  exec python3 - "$bench_dir" "$runs" <<'EOF'
+import statistics, sys
+bench, runs = sys.argv[1], int(sys.argv[2])
+names = ["MINWIN.EXE", "SETUP.EXE", "KVSETUP.EXE", "FLOPKIT.EXE"]
+wall, memory, shown = ({n: [] for n in names} for _ in range(3))
+for line in open(bench + "/starts.csv"):
+    name, micros, kib = line.strip().split(",")
+    wall[name].append(int(micros) / 1000)
+    memory[name].append(int(kib) / 1024)
+warm_ups = {n: 3 for n in names}  # the watcher saw them too, first
+for line in open(bench + "/watch.csv"):
+    name, ms, _ = line.strip().split(",")
+    name = name.upper()
+    if name not in shown:
+        continue
+    if warm_ups[name]:
+        warm_ups[name] -= 1
+    else:
+        shown[name].append(float(ms))
+median = {key: {n: statistics.median(v[n]) if v[n] else 0.0 for n in names}
+          for key, v in (("wall", wall), ("shown", shown), ("memory", memory))}
+base = "MINWIN.EXE"
+def ratio(key, n):
+    return "%.2f" % (median[key][n] / median[key][base]) if median[key][base] else "-"
+rows = ["| program | start to end (ms) | ratio | process to window shown (ms) | ratio | peak memory (MiB) | ratio |",
+        "|---|---|---|---|---|---|---|"]
+for n in names:
+    rows.append("| %s | %.0f | %s | %.1f | %s | %.1f | %s |" % (
+        n, median["wall"][n], ratio("wall", n), median["shown"][n], ratio("shown", n),
+        median["memory"][n], ratio("memory", n)))
+text = ("Start-up: medians of %d starts each, in %d rounds of one start of each program, after 3 warm-up "
+        "starts each; ratios to %s.\n\n" % (runs, runs, base))
+text += "\n".join(rows) + "\n"
+open(bench + "/results.md", "w").write(text)
+print(text)
+print("bench-startup: results in %s/results.md" % bench)
+EOF
+fi
+
+build_dir=${1:-build}
+runs=${2:-20}
+case "$runs" in '' | *[!0-9]*) echo "bench-startup: RUNS must be a number" >&2; exit 2 ;; esac
+
+# What the benchmark needs beyond the build: GNU time.
+"$source_dir/tools/install-deps.sh"
+missing=()
+for package in time; do
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)" = installed ] || missing+=("$package")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  echo "bench-startup: installing ${missing[*]}"
+  "${as_root[@]}" apt-get update -q >/dev/null
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" >/dev/null
+fi
+
+cmake -S "$source_dir" -B "$build_dir" -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-i686.cmake" >/dev/null
+cmake --build "$build_dir" -j"$(nproc)" --target SETUP KVSETUP FLOPKIT minimal_window startup_watch
+build_dir=$(cd "$build_dir" && pwd)
+
+# Each program in a folder of its own: the starter without a menu to start,
+# the menu with the sample SETUP.INF, the utility with one printer's INF
+# file (no printer list, so its wizard is the window it shows).
+bench_dir="$build_dir/bench-startup"
+rm -rf "$bench_dir"
+mkdir -p "$bench_dir"/{minimal,setup,kvsetup,flopkit}
+cp "$build_dir/bin/MINWIN.EXE" "$bench_dir/minimal/"
+cp "$build_dir/bin/SETUP.EXE" "$bench_dir/setup/"
+cp "$build_dir/bin/KVSETUP.EXE" "$source_dir/sample-cd/SETUP.INF" "$bench_dir/kvsetup/"
+cp "$build_dir/bin/FLOPKIT.EXE" "$bench_dir/flopkit/"
+cp "$source_dir/sample-cd/NIMBRA5.INF" "$bench_dir/flopkit/FLOPKIT.INF"
+cp "$build_dir/bin/WATCH.exe" "$bench_dir/"
+
+exec "$source_dir/tools/testenv/testenv.sh" "$build_dir" -- "$source_dir/tools/bench/bench-startup.sh" --inside "$bench_dir" "$runs"
