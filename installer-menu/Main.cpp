@@ -18,6 +18,11 @@ namespace {
 // The setup starter's caption (one blank); the menu's own has two.
 const wchar_t* const StarterCaption = L"KAVRO Installer";
 
+// The starter ends soon after it has handled the close request; the menu
+// waits that long for it, so that the driver's setup program never meets it,
+// but no longer for a starter that does not end.
+const DWORD StarterEndWait = 2000;
+
 const int CompactHeight = 232;
 const int ExpandedHeight = 410;
 
@@ -28,6 +33,22 @@ const std::size_t MaxCommandLength = 254;
 // Module files whose presence makes "/AUTO" close the menu.
 const char* const WatchedModules[] = {"MSPRINT.DLL", "QUORVELS.EXE", "QRVLS32.EXE", "QRVLS16.EXE"};
 const int MaxModulesCompared = 1000;
+
+// The process of a window, to wait for; none for the menu's own, which
+// cannot end while the menu goes on.
+HANDLE processToWaitFor(HWND window)
+{
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    return id != GetCurrentProcessId() ? OpenProcess(SYNCHRONIZE, FALSE, id) : nullptr;
+}
+
+void waitForEnd(HANDLE process, DWORD milliseconds)
+{
+    if (!process) return;
+    WaitForSingleObject(process, milliseconds);
+    CloseHandle(process);
+}
 
 // The language rows by language index; every other index is English.
 const char* textTableFor(std::int16_t index)
@@ -135,8 +156,10 @@ void TForm1::FormCreate(cl::TObject*)
 
     // The setup starter waits, minimized, for the menu to close it.
     if (HWND starter = FindWindowW(nullptr, StarterCaption)) {
+        HANDLE starterProcess = processToWaitFor(starter);
         SetActiveWindow(starter);
         SendMessageW(starter, WM_CLOSE, 0, 0);
+        waitForEnd(starterProcess, StarterEndWait);
     }
     cl::Application().ProcessMessages();
 
