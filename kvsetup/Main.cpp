@@ -11,12 +11,19 @@
 #include "classlib/runtime/ProgramStart.h"
 #include "classlib/runtime/TextTable.h"
 
+#include <cwchar>
+
 TForm1* Form1 = nullptr;
 
 namespace {
 
 // The setup starter's caption (one blank); the menu's own has two.
 const wchar_t* const StarterCaption = L"KAVRO Installer";
+
+// The starter ends soon after it has handled the close request; the menu
+// waits that long for it, so that the driver's setup program never meets it,
+// but no longer for a starter that does not end.
+const DWORD StarterEndWait = 2000;
 
 const int CompactHeight = 232;
 const int ExpandedHeight = 410;
@@ -28,6 +35,22 @@ const std::size_t MaxCommandLength = 254;
 // Module files whose presence makes "/AUTO" close the menu.
 const char* const WatchedModules[] = {"MSPRINT.DLL", "QUORVELS.EXE", "QRVLS32.EXE", "QRVLS16.EXE"};
 const int MaxModulesCompared = 1000;
+
+// The process of a window, to wait for; none for the menu's own, which
+// cannot end while the menu goes on.
+HANDLE processToWaitFor(HWND window)
+{
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    return id != GetCurrentProcessId() ? OpenProcess(SYNCHRONIZE, FALSE, id) : nullptr;
+}
+
+void waitForEnd(HANDLE process, DWORD milliseconds)
+{
+    if (!process) return;
+    WaitForSingleObject(process, milliseconds);
+    CloseHandle(process);
+}
 
 // The language rows by language index; every other index is English.
 const char* textTableFor(std::int16_t index)
@@ -135,8 +158,10 @@ void TForm1::FormCreate(cl::TObject*)
 
     // The setup starter waits, minimized, for the menu to close it.
     if (HWND starter = FindWindowW(nullptr, StarterCaption)) {
+        HANDLE starterProcess = processToWaitFor(starter);
         SetActiveWindow(starter);
         SendMessageW(starter, WM_CLOSE, 0, 0);
+        waitForEnd(starterProcess, StarterEndWait);
     }
     cl::Application().ProcessMessages();
 
@@ -159,21 +184,75 @@ void TForm1::ReadWindowsLanguage()
     LangIndex = cl::LanguageIndexFromCode(LangCode);
 }
 
+namespace {
+
+const wchar_t* const Separators = L" \t";
+
+// The folder holds a file of exactly this name: the file system also finds
+// REC.EXE for "REC.EXE " and "REC.EXE.", which would lose an argument.
+bool holdsFileNamed(const std::wstring& folder, const std::wstring& name)
+{
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW((folder + name).c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE) return false;
+    FindClose(find);
+    auto same = [&name](const wchar_t* found) {
+        return CompareStringOrdinal(found, -1, name.c_str(), -1, TRUE) == CSTR_EQUAL;
+    };
+    return !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           (same(data.cFileName) || same(data.cAlternateFileName));
+}
+
+// A program file that a start of this path runs: the path itself, or with
+// ".exe" added when its name has no extension.
+bool namesProgramFile(const std::wstring& path)
+{
+    std::size_t cut = path.find_last_of(L"\\/") + 1;
+    std::wstring folder = path.substr(0, cut), name = path.substr(cut);
+    if (name.empty()) return false;
+    bool noExtension = name.find(L'.') == std::wstring::npos;
+    return holdsFileNamed(folder, name) || (noExtension && holdsFileNamed(folder, name + L".exe"));
+}
+
+// The program of a SETUP.INF value and its arguments. The profile read takes
+// away quotes around the whole value: "SUB DIR\REC.EXE" arrives as
+// SUB DIR\REC.EXE, and "SUB DIR\REC.EXE" /q "x y" as SUB DIR\REC.EXE" /q "x y.
+// So a value that does not open with a quote has for its program the longest
+// leading part that names a program file, a part ending at a blank, a tab,
+// the first quote (the closing one of a quoted program) or the value's end:
+// the longest, so that SUB.EXE never starts in place of SUB DIR\REC.EXE.
+// Where no part names one, the first blank or tab ends the program.
+void splitSetupCommand(const std::wstring& programDir, const std::wstring& value, std::wstring& program,
+                       std::wstring& arguments)
+{
+    if (!value.empty() && value.front() == L'"') {
+        std::size_t close = value.find(L'"', 1);
+        program = value.substr(1, close == std::wstring::npos ? std::wstring::npos : close - 1);
+        arguments = close == std::wstring::npos ? std::wstring() : value.substr(close + 1);
+        return;
+    }
+    const std::size_t quote = value.find(L'"');
+    for (std::size_t end = value.size(); end > 0; --end) {
+        bool partEnds = end == value.size() || end == quote || std::wcschr(Separators, value[end]);
+        if (!partEnds || !namesProgramFile(programDir + value.substr(0, end))) continue;
+        program = value.substr(0, end);
+        arguments = end == quote ? value.substr(end + 1) + L"\"" : value.substr(end);
+        return;
+    }
+    std::size_t end = value.find_first_of(Separators);
+    program = value.substr(0, end);
+    arguments = end == std::wstring::npos ? std::wstring() : value.substr(end);
+}
+
+}  // namespace
+
 std::wstring DriverSetupCommandFor(const std::wstring& programDir, const std::wstring& value)
 {
     if (programDir.size() + value.size() > MaxCommandLength) return {};
     std::wstring program, arguments;
-    if (!value.empty() && value.front() == L'"') {
-        std::size_t close = value.find(L'"', 1);
-        program = value.substr(1, close == std::wstring::npos ? std::wstring::npos : close - 1);
-        if (close != std::wstring::npos) arguments = value.substr(close + 1);
-    } else {
-        std::size_t blank = value.find(L' ');
-        program = value.substr(0, blank);
-        if (blank != std::wstring::npos) arguments = value.substr(blank);
-    }
+    splitSetupCommand(programDir, value, program, arguments);
     if (program.empty()) return {};  // the folder alone is no program
-    arguments.erase(0, arguments.find_first_not_of(L' '));
+    arguments.erase(0, arguments.find_first_not_of(Separators));
     return cl::QuotedCommand(programDir + program, arguments);
 }
 

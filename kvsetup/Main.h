@@ -130,7 +130,8 @@ private:
 extern TForm1* Form1;
 
 // The command for the driver's setup program: the program path of `value`
-// (a path relative to `programDir`, quoted or not) after `programDir`, quoted,
-// then the value's arguments as they are. Empty when the value names no
-// program, or when `programDir` and `value` together exceed 254 characters.
+// (a path relative to `programDir`, quoted or not, as the profile read left
+// it) after `programDir`, quoted, then the value's arguments as they are.
+// Empty when the value names no program, or when `programDir` and `value`
+// together exceed 254 characters.
 std::wstring DriverSetupCommandFor(const std::wstring& programDir, const std::wstring& value);

@@ -1,5 +1,6 @@
 #include "setup/Main.h"
 
+#include "classlib/framework/Application.h"
 #include "classlib/runtime/Paths.h"
 #include "classlib/runtime/ProgramStart.h"
 
@@ -59,3 +60,13 @@ void TForm1::FormShow(cl::TObject*)
 }
 
 void TForm1::Button1Click(cl::TObject*) { Close(); }
+
+bool TForm1::handleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
+{
+    if (msg != WM_CLOSE) return cl::TForm::handleMessage(msg, wp, lp, result);
+    // The menu sends this and, once it has returned, soon starts the
+    // driver's setup program, which must find no window of the starter.
+    cl::Application().TerminateNow();
+    result = 0;
+    return true;
+}

@@ -22,6 +22,7 @@ public:
 
 protected:
     void bindLayout(cl::TLayoutBinder& b) override;
+    bool handleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 };
 
 extern TForm1* Form1;

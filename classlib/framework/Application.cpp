@@ -102,7 +102,11 @@ HWND TApplication::Handle()
 LRESULT CALLBACK TApplication::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     if (msg == WM_CLOSE) {
-        if (TForm* main = Application().MainForm()) guarded([main] { main->Close(); });
+        // The main form's own close handling answers for both windows.
+        if (TForm* main = Application().MainForm()) {
+            if (main->Handle()) SendMessageW(main->Handle(), WM_CLOSE, 0, 0);
+            else guarded([main] { main->Close(); });
+        }
         return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
@@ -171,6 +175,16 @@ void TApplication::Terminate()
     // Wake the loop: a message handled inside GetMessage (a sent WM_CLOSE,
     // say) does not make it return.
     PostMessageW(Handle(), WM_NULL, 0, 0);
+}
+
+void TApplication::TerminateNow()
+{
+    terminated_ = true;
+    if (mainForm_ && mainForm_->Handle()) DestroyWindow(mainForm_->Handle());
+    if (handle_) DestroyWindow(handle_);  // with the forms it owns
+    handle_ = nullptr;
+    // The window that Terminate would wake the loop through is gone.
+    PostMessageW(nullptr, WM_NULL, 0, 0);
 }
 
 int TApplication::MessageBox(const ShortString& text, const ShortString& caption, UINT flags)

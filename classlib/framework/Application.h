@@ -42,6 +42,9 @@ public:
     // Handles every message waiting in the queue, then returns.
     void ProcessMessages();
     void Terminate();
+    // Terminates, and the program's windows go now rather than when the loop
+    // has ended: for a close request whose sender goes on once it returns.
+    void TerminateNow();
     bool Terminated() const { return terminated_; }
 
     // A modal message box; returns the button pressed. While it is open the

@@ -55,12 +55,14 @@ BOOL CALLBACK collectChild(HWND window, LPARAM param)
 }  // namespace
 
 Process WindowDriver::start(const std::wstring& program, const std::wstring& arguments,
-                            const std::wstring& workingFolder)
+                            const std::wstring& workingFolder, const std::wstring& desktop)
 {
     std::wstring commandLine = quoteArgument(program);
     if (!arguments.empty()) commandLine += L" " + arguments;
+    std::wstring desktopName = desktop;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    if (!desktopName.empty()) startup.lpDesktop = desktopName.data();
     PROCESS_INFORMATION info{};
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup, &info))

@@ -23,9 +23,12 @@ public:
     // Starts `program` (a Windows path) with `arguments` in `workingFolder`
     // (empty: the test's own). The program is ended when the Process goes,
     // unless it is released. On failure the Process is not valid() and
-    // tells startError().
+    // tells startError(). With a `desktop` name the program runs on that
+    // desktop (made when missing; Wine shows one without a size of its own
+    // in the registry as separate windows, not as a virtual desktop), and so
+    // do the programs it starts.
     static Process start(const std::wstring& program, const std::wstring& arguments = L"",
-                         const std::wstring& workingFolder = L"");
+                         const std::wstring& workingFolder = L"", const std::wstring& desktop = L"");
     // Ids of the running processes whose program file is `fileName`
     // (L"SETUP.EXE"; no folder, any case).
     static std::vector<DWORD> processesNamed(const std::wstring& fileName);

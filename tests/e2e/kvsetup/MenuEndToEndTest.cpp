@@ -183,13 +183,29 @@ TEST_F(MenuEndToEnd, TheStartersWindowOfAnotherProcessIsClosedAndNoOther)
     Process menu = startMenu();
     HWND window = waitForMenu(menu);
     ASSERT_NE(window, nullptr);
-    // The close request is sent, and handled, before the menu goes on.
+    // The close request is sent, and handled, before the menu goes on; then
+    // the menu waits (briefly) for the starter's process to end.
     EXPECT_TRUE(starter.waitForEvent(L"close", std::chrono::milliseconds(0)));
-    EXPECT_TRUE(starterProcess.waitForExit(exitWait));
+    EXPECT_TRUE(starterProcess.waitForExit(std::chrono::milliseconds(0)));
     EXPECT_TRUE(lookalikeProcess.running());
     for (const auto& event : lookalike.events()) EXPECT_NE(event.kind, L"close");
     ASSERT_TRUE(WindowDriver::click(control(window, L"BitBtn3")));
     ASSERT_TRUE(menu.waitForExit(exitWait));
+}
+
+TEST_F(MenuEndToEnd, AStarterThatDoesNotEndDoesNotHoldTheMenuUp)
+{
+    StandIn starter(scratch(L"starter\\SETUP.EXE"));
+    Process starterProcess = WindowDriver::start(starter.path(), L"/keep KAVRO Installer");
+    ASSERT_NE(WindowDriver::waitForWindow(starterProcess.id(), L"KAVRO Installer"), nullptr);
+    StandIn setup(cd() + L"SETUP\\SETUP.EXE");
+    writeSetupInf("[Country]\r\nEN=SETUP\\SETUP.EXE\r\n");
+
+    Process menu = startMenu(L"/SET");
+    ASSERT_TRUE(setup.waitForStarts(1)) << "the menu is still waiting for the starter";
+    ASSERT_TRUE(menu.waitForExit(exitWait));
+    EXPECT_TRUE(starter.waitForEvent(L"close", std::chrono::milliseconds(0)));
+    EXPECT_TRUE(starterProcess.running());
 }
 
 TEST_F(MenuEndToEnd, TheWindowIsPlacedByTheScreensSize)

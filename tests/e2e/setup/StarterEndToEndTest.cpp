@@ -63,7 +63,7 @@ protected:
     }
 
     // The three programs of the CD and its SETUP.INF.
-    void makeInstallCd()
+    void makeInstallCd(const char* setupInf = ::setupInf)
     {
         copyProgram(L"KVSETUP.EXE");
         copyProgram(L"FLOPKIT.EXE");
@@ -75,7 +75,10 @@ protected:
     }
 
     // Starts SETUP.EXE as a user does: from its folder, with no argument.
-    Process startStarter() { return WindowDriver::start(cd_ + L"SETUP.EXE", L"", cd_); }
+    Process startStarter(const std::wstring& desktop = L"")
+    {
+        return WindowDriver::start(cd_ + L"SETUP.EXE", L"", cd_, desktop);
+    }
 
     // The starter's window, once it stands (minimized) on the desktop.
     static HWND waitForStarterWindow(const Process& starter)
@@ -133,6 +136,29 @@ TEST_F(StarterEndToEnd, TheInstallRoadStartsTheDriversSetupOnceAfterTheStarterHa
     const unsigned long long starterEnd = starter.exitTime().value_or(~0ull);
     EXPECT_LT(starterEnd, starts[0].time) << "the starter ended " << (starterEnd - starts[0].time) / 10000
                                           << " ms after the driver's setup program started";
+}
+
+TEST_F(StarterEndToEnd, TheStartersWindowsAreGoneWhenTheDriversSetupStarts)
+{
+    // The driver's setup program looks for either window of the starter as it
+    // starts. Without Wine's virtual desktop (a desktop of its own, with no
+    // size in the registry) each window is one of its own on the display,
+    // and a window that goes late is seen there most often.
+    makeInstallCd("[Country]\r\nEN=DRIVER\\INSTALL.EXE /find KAVRO Installer\r\n");
+    StandIn driver(cd() + L"DRIVER\\INSTALL.EXE");
+    std::size_t looks = 0;
+    for (const wchar_t* desktop : {L"", L"KavroWindows", L"KavroWindows", L"KavroWindows"}) {
+        SCOPED_TRACE(*desktop ? "a desktop of separate windows" : "the virtual desktop");
+        Process starter = startStarter(desktop);
+        ASSERT_TRUE(starter.valid()) << starter.startError();
+        ++looks;
+        ASSERT_TRUE(waitFor([&] { return driver.events().size() >= 2 * looks; }))
+            << "the driver's setup program did not start or did not look";
+        ASSERT_TRUE(starter.waitForExit(exitWait));
+        ASSERT_TRUE(waitUntilNoneRuns(L"KVSETUP.EXE"));
+        const auto events = driver.events();
+        EXPECT_EQ(events.back().kind, L"absent") << "the starter's window was still there";
+    }
 }
 
 TEST_F(StarterEndToEnd, ExactlyOneMenuRunsWithTheSingleArgumentSet)
@@ -224,6 +250,7 @@ TEST_F(StarterEndToEnd, ACloseRequestToEitherWindowEndsIt)
     struct Case {
         const char* what;
         std::function<void(HWND form, HWND application)> request;
+        bool sent;  // the request returns once it has been handled
     };
     // WM_CLOSE sent as the menu sends it: the call returns once it is handled.
     auto sendClose = [](HWND target) {
@@ -231,9 +258,10 @@ TEST_F(StarterEndToEnd, ACloseRequestToEitherWindowEndsIt)
         SendMessageTimeoutW(target, WM_CLOSE, 0, 0, SMTO_NORMAL, 5000, &ignored);
     };
     const Case cases[] = {
-        {"WM_CLOSE to the form's window", [&](HWND form, HWND) { sendClose(form); }},
-        {"WM_CLOSE to the application's window", [&](HWND, HWND application) { sendClose(application); }},
-        {"Close from the window menu", [](HWND form, HWND) { PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"WM_CLOSE to the form's window", [&](HWND form, HWND) { sendClose(form); }, true},
+        {"WM_CLOSE to the application's window", [&](HWND, HWND application) { sendClose(application); }, true},
+        {"Close from the window menu", [](HWND form, HWND) { PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0); },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,6 +273,11 @@ TEST_F(StarterEndToEnd, ACloseRequestToEitherWindowEndsIt)
         EXPECT_EQ(WindowDriver::text(application), starterCaption);
         EXPECT_FALSE(IsWindowVisible(application));
         c.request(window, application);
+        if (c.sent) {
+            // Its windows have gone when the sender goes on, before its process ends.
+            EXPECT_FALSE(IsWindow(window));
+            EXPECT_FALSE(IsWindow(application));
+        }
         ASSERT_TRUE(starter.waitForExit(exitWait));
         EXPECT_EQ(starter.exitCode().value_or(99), 0u);
     }

@@ -46,6 +46,52 @@ TEST_F(MenuChoices, SetInstallsAtOnceWithoutShowingTheMenu)
     EXPECT_EQ(setup.starts()[0].commandLine, L"\"" + cd() + L"SETUP\\SETUP.EXE\"");
 }
 
+TEST_F(MenuChoices, TheSetupProgramIsTheSameWhateverQuotesTheProfileReadLeft)
+{
+    // The profile read takes away quotes around the whole value. SUB.EXE,
+    // shorter-named than the program in SUB DIR, must never start for it.
+    StandIn inFolder(cd() + L"SUB DIR\\REC.EXE");
+    StandIn beside(cd() + L"REC.EXE");
+    StandIn shorterNamed(cd() + L"SUB.EXE");
+    struct Case {
+        const char* value;     // as written in SETUP.INF
+        const StandIn& started;
+        std::wstring command;  // after the CD folder's opening quote
+    };
+    const std::wstring sub = L"SUB DIR\\REC.EXE\"";
+    const Case cases[] = {
+        {"\"SUB DIR\\REC.EXE\"", inFolder, sub},
+        {"\"SUB DIR\\REC.EXE\" /q", inFolder, sub + L" /q"},
+        {"\"SUB DIR\\REC.EXE\" /q \"x y\"", inFolder, sub + L" /q \"x y\""},
+        {"\"SUB DIR\\REC.EXE\" \"x y\"", inFolder, sub + L" \"x y\""},
+        {"\"SUB DIR\\REC.EXE\"\t/t", inFolder, sub + L" /t"},
+        {"'SUB DIR\\REC.EXE'", inFolder, sub},
+        {"SUB DIR\\REC.EXE", inFolder, sub},
+        {"SUB DIR\\REC.EXE /q \"x y\"", inFolder, sub + L" /q \"x y\""},
+        {"SUB DIR\\REC /q", inFolder, L"SUB DIR\\REC\" /q"},
+        {"REC.EXE\t/t", beside, L"REC.EXE\" /t"},
+        {"REC.EXE \t /a  /b", beside, L"REC.EXE\" /a  /b"},
+        {"REC.EXE /q \"x y\"", beside, L"REC.EXE\" /q \"x y\""},
+        {"\"REC.EXE\"", beside, L"REC.EXE\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::size_t before = c.started.starts().size();
+        writeSetupInf(std::string("[Country]\r\nEN=") + c.value + "\r\n");
+        createMenu(L"/SET");
+        showMenu();
+        EXPECT_TRUE(boxes.empty()) << "the start failed";
+        boxes.clear();
+        destroyMenu();
+        if (!c.started.waitForStarts(before + 1)) {
+            ADD_FAILURE() << "the program was not started";
+            continue;
+        }
+        EXPECT_EQ(c.started.starts().back().commandLine, L"\"" + cd() + c.command);
+    }
+    EXPECT_TRUE(shorterNamed.starts().empty());
+}
+
 TEST_F(MenuChoices, ASecondChoiceWhileTheFirstIsStartingIsDropped)
 {
     // The stand-in stays, so that every start it had can be counted.
