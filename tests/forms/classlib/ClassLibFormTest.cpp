@@ -185,6 +185,43 @@ TEST_F(ClassLibForms, LabelBreaksAtBlanksCutsOffAndUsesItsColours)
     EXPECT_TRUE(memo.rowsHave(16, 32, white));  // the first line wrapped
 }
 
+TEST_F(ClassLibForms, ALabelWithoutWordWrapDrawsOneLineCutOffAtItsEdge)
+{
+    createAndShow();
+    const COLORREF white = RGB(255, 255, 255);
+    auto* label = new cl::TLabel(TestForm);
+    label->setAutoSize(false);
+    label->setBounds(8, 170, 120, 30);
+    label->setColor(cl::clWhite);
+    label->Font.setName("Arial");
+    label->Font.setHeight(13);
+    label->Font.setColor(cl::clRed);
+    label->setCaption("one two three four five six seven eight nine ten eleven twelve");
+    label->setParent(TestForm->Panel1);
+    // Whether anything but the background is drawn in the columns and rows.
+    auto drawnIn = [white](const Capture& c, int left, int right, int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (c.at(x, y) != white) return true;
+        return false;
+    };
+    Capture shown;
+    ASSERT_TRUE(pumpUntil([&] {
+        shown = capture(label->Handle());
+        return drawnIn(shown, 0, shown.width, 0, 15);
+    }));
+    EXPECT_TRUE(drawnIn(shown, shown.width - 6, shown.width, 0, 15)) << "the line runs on to the edge";
+    EXPECT_FALSE(drawnIn(shown, 0, shown.width, 15, 30)) << "no second line";
+
+    // A line break in the text still starts a line.
+    label->setCaption("one\r\ntwo");
+    ASSERT_TRUE(pumpUntil([&] {
+        shown = capture(label->Handle());
+        return drawnIn(shown, 0, shown.width, 15, 30);
+    }));
+    EXPECT_FALSE(drawnIn(shown, shown.width - 6, shown.width, 0, 30));
+}
+
 TEST_F(ClassLibForms, GraphicControlsNeverPaintOverTheWindowedControlsAboveThem)
 {
     createAndShow();
