@@ -5,6 +5,7 @@
 #include "StandIn.h"
 #include "TemporaryFolder.h"
 #include "TestPaths.h"
+#include "TextWidth.h"
 #include "WindowDriver.h"
 
 #include <windows.h>
@@ -222,6 +223,34 @@ TEST_F(MenuEndToEnd, TheWindowIsPlacedByTheScreensSize)
     EXPECT_EQ(placed.bottom - placed.top, 232);
     ASSERT_TRUE(WindowDriver::click(control(window, L"BitBtn3")));
     EXPECT_TRUE(menu.waitForExit(exitWait));
+}
+
+TEST_F(MenuEndToEnd, TheEnglishLockShowsTheWholeVersionText)
+{
+    language_.set(L"DEU");
+    writeSetupInf("[Country]\r\nENLock=YES\r\nDE=SETUP.EXE\r\nEN=SETUP.EXE\r\n[Printer]\r\nName=KAVRO Nimbra 500\r\n");
+    Process menu = startMenu();
+    HWND window = waitForMenu(menu);
+    ASSERT_NE(window, nullptr);
+    HWND version = control(window, L"lblVer");
+    ASSERT_EQ(WindowDriver::text(version), L"1.30E");
+    EXPECT_EQ(WindowDriver::text(control(window, L"Label2")), L"Install");
+    // Its window is wide enough for its text in its font, white Arial 10...
+    const int numberWidth = testing_support::textWidth(L"1.30", L"Arial", 10);
+    const int wholeWidth = testing_support::textWidth(L"1.30E", L"Arial", 10);
+    EXPECT_GE(WindowDriver::clientRect(version).right, wholeWidth);
+    // ...and the "E" is drawn after the number.
+    saveScreenshot(window, L"kvsetup-english-lock.png");
+    const testing_support::Image shot = testing_support::Screenshot::ofWindowWhenSettled(window);
+    const RECT frame = WindowDriver::screenRect(window), label = WindowDriver::screenRect(version);
+    int lit = 0;
+    for (int y = label.top; y < label.bottom; ++y)
+        for (int x = label.left + numberWidth; x < label.left + wholeWidth; ++x)
+            lit += shot.at(x - frame.left, y - frame.top) == 0xFFFFFFu;
+    EXPECT_GT(lit, 3) << "white pixels of the E";
+    expectBoxTopLineWhole(shot);
+    ASSERT_TRUE(WindowDriver::click(control(window, L"BitBtn3")));
+    ASSERT_TRUE(menu.waitForExit(exitWait));
 }
 
 TEST_F(MenuEndToEnd, ScreenshotsInFrenchCompactAndExpandedWithAHalo)
