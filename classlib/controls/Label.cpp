@@ -4,10 +4,6 @@
 
 namespace cl {
 
-namespace {
-const UINT textFlags = DT_LEFT | DT_TOP | DT_WORDBREAK;
-}
-
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner)
 {
     registerControlClass(L"TLabel", nullptr, CS_DBLCLKS);
@@ -61,7 +57,7 @@ void TLabel::paint(HDC dc, const RECT& client)
 {
     FillRect(dc, &client, brushFor(effectiveColor()));
     RECT r = client;
-    drawText(dc, Caption().toWide(), r, textFlags);
+    drawText(dc, Caption().toWide(), r, DT_LEFT | DT_TOP | (wordWrap_ ? DT_WORDBREAK : 0));
 }
 
 bool TLabel::setLayoutProperty(const std::string& name, const LayoutValue& value,

@@ -1,7 +1,8 @@
-// A label draws its caption broken at blanks into as many lines as its width
-// needs, whatever its word-wrap setting, and cuts off what does not fit. Word
-// wrap only changes how a self-sizing label measures itself: on one line, or
-// in as many lines as its width needs.
+// A label with word wrap draws its caption broken at blanks into as many
+// lines as its width needs; without, on one line (a line break in the text
+// aside). Either way it cuts off what does not fit into its box. A self-sizing
+// label takes the width of its text, or with word wrap keeps its width and
+// takes the height of its lines.
 #pragma once
 
 #include "classlib/framework/GraphicControl.h"

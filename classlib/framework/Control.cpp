@@ -271,6 +271,37 @@ void TControl::excludeWindowedSiblings(HDC dc) const
     }
 }
 
+void TControl::paintGraphicsInPlace(HDC dc) const
+{
+    // Each graphic control is a window of its own, and a transparent one
+    // neither clips its siblings nor is clipped by them: whichever of the
+    // overlapping windows paints last, the pixels come out the same, each
+    // control above those before it in the layout.
+    const RECT mine{left_, top_, left_ + width_, top_ + height_};
+    const int whole = SaveDC(dc);
+    SetViewportOrgEx(dc, -left_, -top_, nullptr);
+    SendMessageW(parent_->hwnd_, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    if (parent_->paintsItself()) {
+        RECT parentClient{};
+        GetClientRect(parent_->hwnd_, &parentClient);
+        parent_->paint(dc, parentClient);
+    }
+    for (TControl* sibling : parent_->children_) {
+        if (!sibling->isGraphic() || !sibling->hwnd_ || !IsWindowVisible(sibling->hwnd_)) continue;
+        const RECT theirs{sibling->left_, sibling->top_, sibling->left_ + sibling->width_,
+                          sibling->top_ + sibling->height_};
+        RECT overlap{};
+        if (!IntersectRect(&overlap, &mine, &theirs)) continue;
+        const int one = SaveDC(dc);
+        SetViewportOrgEx(dc, sibling->left_ - left_, sibling->top_ - top_, nullptr);
+        IntersectClipRect(dc, 0, 0, sibling->width_, sibling->height_);
+        const RECT client{0, 0, sibling->width_, sibling->height_};
+        sibling->paint(dc, client);
+        RestoreDC(dc, one);
+    }
+    RestoreDC(dc, whole);
+}
+
 void TControl::Click()
 {
     if (OnClick) OnClick(this);
@@ -332,10 +363,14 @@ bool TControl::handleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
         if (!paintsItself()) return false;
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd_, &ps);
-        if (isGraphic()) excludeWindowedSiblings(dc);
-        RECT client{};
-        GetClientRect(hwnd_, &client);
-        paint(dc, client);
+        if (isGraphic() && parent_ && parent_->hwnd_) {
+            excludeWindowedSiblings(dc);
+            paintGraphicsInPlace(dc);
+        } else {
+            RECT client{};
+            GetClientRect(hwnd_, &client);
+            paint(dc, client);
+        }
         EndPaint(hwnd_, &ps);
         result = 0;
         return true;

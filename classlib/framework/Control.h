@@ -79,7 +79,8 @@ public:
                            LayoutContext& context) override;
 
     // Labels, images and bevels lie below the windowed controls of their
-    // parent, whatever their order.
+    // parent, whatever their order; among themselves they overlap in their
+    // order, later above earlier.
     virtual bool isGraphic() const { return false; }
     // Buttons take Enter while focused and Alt with their access key.
     virtual bool isButton() const { return false; }
@@ -110,6 +111,9 @@ protected:
     // Keeps a graphic control's painting off the windowed controls of its
     // parent, which always lie above it.
     void excludeWindowedSiblings(HDC dc) const;
+    // What a graphic control's window shows: the parent beneath, then every
+    // graphic control of the parent that reaches into it, in layout order.
+    void paintGraphicsInPlace(HDC dc) const;
     virtual void paint(HDC /*dc*/, const RECT& /*client*/) {}
     // Whether the layout may give the control a caption.
     virtual bool acceptsCaption() const { return false; }

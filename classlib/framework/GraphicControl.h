@@ -1,7 +1,7 @@
 // Labels, images and bevels: windows of our own classes that paint
-// themselves, take clicks and mouse moves, and lie below their parent's
-// windowed controls. A mouse event over one without a handler goes nowhere:
-// it never reaches the parent.
+// themselves, take clicks and mouse moves, overlap one another in their
+// order, and lie below their parent's windowed controls. A mouse event over
+// one without a handler goes nowhere: it never reaches the parent.
 #pragma once
 
 #include "classlib/framework/Control.h"

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 namespace cl {
 
 namespace {
@@ -68,7 +70,18 @@ ShortString ShortString::fromWide(std::wstring_view text, CodePage cp)
     return ShortString(cl::fromWide(text, cp), cp);
 }
 
-void ShortString::assign(std::string_view text) { bytes_ = cutText(text, cp_, MaxLength); }
+ShortString ShortString::withWholeText(std::string_view bytes, CodePage cp, std::wstring whole)
+{
+    ShortString s(bytes, cp);
+    s.whole_ = std::move(whole);
+    return s;
+}
+
+void ShortString::assign(std::string_view text)
+{
+    bytes_ = cutText(text, cp_, MaxLength);
+    whole_.clear();
+}
 
 bool ShortString::isAscii() const { return allAscii(bytes_); }
 

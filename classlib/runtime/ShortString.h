@@ -33,6 +33,11 @@ public:
     ShortString(std::string_view text, CodePage cp = CodePage::Western);
     ShortString(const std::string& text, CodePage cp = CodePage::Western);
     static ShortString fromWide(std::wstring_view text, CodePage cp = CodePage::System);
+    // A text made of pieces from two code pages: its bytes in cp, where what
+    // cp lacks has its nearest look-alike, and the whole text as it reads,
+    // which toWide gives, so that a window shows every character. Joining or
+    // cutting such a text works on its bytes and gives a plain short string.
+    static ShortString withWholeText(std::string_view bytes, CodePage cp, std::wstring whole);
 
     // Whether a text of this many bytes fits without being cut.
     static bool fits(std::size_t bytes) { return bytes <= MaxLength; }
@@ -43,7 +48,7 @@ public:
     bool empty() const { return bytes_.empty(); }
     CodePage codePage() const { return cp_; }
     bool isAscii() const;
-    std::wstring toWide() const { return cl::toWide(bytes_, cp_); }
+    std::wstring toWide() const { return whole_.empty() ? cl::toWide(bytes_, cp_) : whole_; }
 
     unsigned char operator[](std::size_t i) const { return static_cast<unsigned char>(bytes_[i]); }
     // Up to count bytes from pos (both from 0); nothing beyond the end.
@@ -67,6 +72,7 @@ private:
     void assign(std::string_view text);
     std::string bytes_;
     CodePage cp_ = CodePage::Western;
+    std::wstring whole_;  // only for a text of two code pages
 };
 
 // Cuts a text to at most maxBytes bytes, never between the two bytes of a

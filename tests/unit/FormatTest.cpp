@@ -88,3 +88,48 @@ TEST(Format, ResultIsCutAt255Bytes)
                              {ShortString(kana.substr(0, 254), CodePage::Japanese)});
     EXPECT_EQ(odd.length(), 254u);  // byte 255 would split a character
 }
+
+TEST(Format, AnArgumentOfAnotherCodePageKeepsEveryCharacterForTheWindow)
+{
+    // Its bytes take the pattern's code page, with the nearest look-alike for
+    // what that lacks; the text the window gets keeps the character itself.
+    struct Case {
+        const char* name;
+        ShortString pattern;
+        ShortString argument;
+        const char* bytes;
+        const wchar_t* whole;
+    };
+    const Case cases[] = {
+        {"u umlaut in Shift-JIS", ShortString("%s\x96\x87", CodePage::Japanese), ShortString("f\xfcnf"),
+         "funf\x96\x87", L"f\u00fcnf\u679a"},
+        {"e circumflex in Shift-JIS", ShortString("%s\x96\x87", CodePage::Japanese), ShortString("Tr\xeas"),
+         "Tres\x96\x87", L"Tr\u00eas\u679a"},
+        {"full-width two in 1252", ShortString("%s formatted 3 \xbd\""),
+         ShortString("\x82\x51", CodePage::Japanese), "2 formatted 3 \xbd\"", L"\uff12 formatted 3 \u00bd\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShortString result = Format(c.pattern, {c.argument});
+        EXPECT_EQ(result.codePage(), c.pattern.codePage());
+        EXPECT_EQ(result.bytes(), c.bytes);
+        EXPECT_EQ(result.toWide(), c.whole);
+        // Joined on, it is a short string of its bytes again.
+        EXPECT_EQ((result + ShortString(".")).toWide(), cl::toWide(std::string(c.bytes) + ".", result.codePage()));
+    }
+}
+
+TEST(Format, TheWholeTextEndsWhereTheBytesAreCut)
+{
+    // 252 bytes of pattern, then "fünf" of which "fün" fits, and nothing of
+    // the pattern after it.
+    ShortString pattern(std::string(250, 'k') + "\x96\x87%sx%s", CodePage::Japanese);
+    ShortString result = Format(pattern, {ShortString("f\xfcnf"), ShortString("y")});
+    EXPECT_EQ(result.bytes(), std::string(250, 'k') + "\x96\x87" "fun");
+    EXPECT_EQ(result.toWide(), std::wstring(250, L'k') + L"\u679a" L"f\u00fcn");
+
+    ShortString twoBytesLeft(std::string(252, 'k') + "\xbd%s", CodePage::Western);
+    ShortString cut = Format(twoBytesLeft, {ShortString("\x82\x51\x82\x52\x82\x53", CodePage::Japanese)});
+    EXPECT_EQ(cut.bytes(), std::string(252, 'k') + "\xbd" "23");
+    EXPECT_EQ(cut.toWide(), std::wstring(252, L'k') + L"\u00bd\uff12\uff13");
+}

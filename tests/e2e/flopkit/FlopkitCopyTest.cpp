@@ -5,6 +5,7 @@
 
 #include "tests/support/DriverCd.h"
 #include "tests/support/Floppy.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/flopkit/FlopkitTexts.h"
 
@@ -230,6 +231,39 @@ TEST_F(FlopkitCopy, AFullDiskKeepsTheCompleteFilesAndNoTruncatedOne)
     EXPECT_TRUE(files.holdsCopies(a, L"DISK1", {L"A.INF", L"B.DRV"}));
     EXPECT_TRUE(textOf(L"lblSFile").find(L"\\DISK1\\C.DRV") != std::wstring::npos) << "the path last set";
     EXPECT_EQ(textOf(L"lblDFile"), L"A:\\C.DRV");
+    quit();
+}
+
+// The copying layout that a failed copy leaves, with a source path that has
+// a blank early on, then no blank or hyphen (where a break may also fall) up
+// to past the label's edge: the path stands on one line cut off at the edge,
+// not broken at the blank into a line the label has no room for.
+TEST_F(FlopkitCopy, ALongSourcePathWithBlanksStandsOnOneLine)
+{
+    const std::wstring folder = L"cd p\\DriverFilesOfTheKavroNimbra500PrinterForItsFirstDisk";
+    files.addFile(folder + L"\\B.DRV", filePattern(800000, 1));
+    files.addFile(folder + L"\\C.DRV", filePattern(800000, 2));
+    startOnDisk1(infForDisks({toUtf8(folder) + ",0"}));
+    ASSERT_TRUE(a.insertBlank(1420));
+    ASSERT_TRUE(WindowDriver::click(control(L"btbCopy")));
+    expectErrorBox(L"ストリーム書き込みエラー。");
+    HWND label = control(L"lblSFile");
+    EXPECT_EQ(textOf(L"lblSFile"), cd.path() + L"\\" + folder + L"\\C.DRV");
+    ASSERT_TRUE(shown(L"lblSFile"));
+
+    const Image shot = Screenshot::ofWindowWhenSettled(window);
+    saveScreenshot("flopkit-long-source-path.png");
+    const RECT frame = WindowDriver::screenRect(window);
+    const RECT area = WindowDriver::screenRect(label);
+    const std::uint32_t background = shot.at(area.right - frame.left + 2, area.top - frame.top);
+    auto drawnFrom = [&](int left) {
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = left; x < area.right; ++x)
+                if (shot.at(x - frame.left, y - frame.top) != background) return true;
+        return false;
+    };
+    EXPECT_TRUE(drawnFrom(area.left)) << "the path is drawn";
+    EXPECT_TRUE(drawnFrom(area.right - 40)) << "the line runs on to the label's edge";
     quit();
 }
 

@@ -314,6 +314,50 @@ TEST_F(FlopkitProgram, ThePrinterChosenInItsDialogGivesTheDiskSet)
     quit();
 }
 
+// The chosen printer's INF reads another language than FLOPKIT.INF's lock:
+// the number word comes from the one code page, the message from the other,
+// and the window's text holds both whole.
+TEST_F(FlopkitProgram, ANumberWordOfAnotherCodePageReachesTheWindowWhole)
+{
+    ASSERT_EQ(GetACP(), 1252u) << "the Japanese texts must not depend on the system's code page";
+    struct Case {
+        const char* name;
+        const wchar_t* windowsLanguage;
+        const char* listLock;
+        const char* printerInf;
+        const wchar_t* disksNeeded;
+    };
+    const Case cases[] = {
+        {"german", L"DEU", "JPLock=YES",
+         "[Printer]\r\nName=KAVRO Nimbra 300\r\n[Mode]\r\nENLock=NO\r\nJPLock=NO\r\nFDSize=FREE\r\n"
+         "[DE]\r\nDisks=5\r\nDIR1=N1,0\r\nDIR2=N2,0\r\nDIR3=N3,0\r\nDIR4=N4,0\r\nDIR5=N5,0\r\n",
+         L"f\u00fcnf枚のフォーマット済み 1.44MBフロッピーディスクが必要です。"},
+        {"portuguese", L"PTB", "JPLock=YES",
+         "[Printer]\r\nName=KAVRO Nimbra 300\r\n[Mode]\r\nENLock=NO\r\nJPLock=NO\r\nFDSize=FREE\r\n"
+         "[PT]\r\nDisks=3\r\nDIR1=N1,0\r\nDIR2=N2,0\r\nDIR3=N3,0\r\n",
+         L"Tr\u00eas枚のフォーマット済み 1.44MBフロッピーディスクが必要です。"},
+        {"english", L"ENU", "JPLock=NO",
+         "[Printer]\r\nName=KAVRO Nimbra 300\r\n[Mode]\r\nENLock=NO\r\nJPLock=YES\r\nFDSize=FREE\r\n"
+         "[JP]\r\nDisks=2\r\nDIR1=N1,0\r\nDIR2=N2,0\r\n",
+         L"\uff12 formatted 3 \u00bd\" high-density floppy diskettes (1.44MB) will be required for this operation."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        language.set(c.windowsLanguage);
+        writeInf(std::string("[Printer]\r\nName=KAVRO PRINTERS\r\n[Mode]\r\nENLock=NO\r\n") + c.listLock +
+                 "\r\nFDSize=FREE\r\n[Multi]\r\nLIST=1\r\nITEM1=KAVRO Nimbra 300,NIMBRA.INF\r\n");
+        writeFile(L"NIMBRA.INF", c.printerInf);
+        start(L"", PrinterChoiceCaption);
+        HWND dialog = WindowDriver::waitForWindow(program.id(), PrinterChoiceCaption);
+        ASSERT_TRUE(WindowDriver::click(control(L"Button1", dialog)));
+        window = WindowDriver::waitForWindow(program.id(), WindowCaption);
+        ASSERT_NE(window, nullptr) << "no wizard after OK";
+        EXPECT_EQ(textOf(L"lblReq"), c.disksNeeded);
+        saveScreenshot(std::string("flopkit-number-word-") + c.name + ".png");
+        quit();
+    }
+}
+
 TEST_F(FlopkitProgram, HelpComesOverTheWizardAndGoesAgain)
 {
     start();

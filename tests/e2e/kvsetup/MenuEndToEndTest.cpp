@@ -5,6 +5,7 @@
 #include "tests/support/StandIn.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/TextWidth.h"
 #include "tests/support/WindowDriver.h"
 
 #include <windows.h>
@@ -71,6 +72,23 @@ protected:
         testing_support::Image image = testing_support::Screenshot::ofWindowWhenSettled(window);
         ASSERT_FALSE(image.empty());
         EXPECT_TRUE(testing_support::Screenshot::save(image, testing_support::buildDir() + L"\\screenshots\\" + name));
+    }
+
+    // The menu box's raised top line (Bevel2, client rows 56 and 57) lies
+    // above the heading and the halos, which come before it in the layout, and
+    // below the right line, which comes after it: light over dark from its
+    // left end to the right line.
+    static void expectBoxTopLineWhole(const testing_support::Image& image)
+    {
+        auto rgb = [](COLORREF c) { return static_cast<std::uint32_t>(GetRValue(c)) << 16 | GetGValue(c) << 8 | GetBValue(c); };
+        const std::uint32_t light = rgb(GetSysColor(COLOR_BTNHIGHLIGHT)), dark = rgb(GetSysColor(COLOR_BTNSHADOW));
+        int wrong = 0, first = -1;
+        for (int x = 16; x < 495; ++x) {
+            if (image.at(x, 56) == light && image.at(x, 57) == dark) continue;
+            if (first < 0) first = x;
+            ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << "columns of the line not drawn, the first at x " << first;
     }
 
     testing_support::ScopedLanguageSetting language_;
@@ -223,6 +241,34 @@ TEST_F(MenuEndToEnd, TheWindowIsPlacedByTheScreensSize)
     EXPECT_TRUE(menu.waitForExit(exitWait));
 }
 
+TEST_F(MenuEndToEnd, TheEnglishLockShowsTheWholeVersionText)
+{
+    language_.set(L"DEU");
+    writeSetupInf("[Country]\r\nENLock=YES\r\nDE=SETUP.EXE\r\nEN=SETUP.EXE\r\n[Printer]\r\nName=KAVRO Nimbra 500\r\n");
+    Process menu = startMenu();
+    HWND window = waitForMenu(menu);
+    ASSERT_NE(window, nullptr);
+    HWND version = control(window, L"lblVer");
+    ASSERT_EQ(WindowDriver::text(version), L"1.30E");
+    EXPECT_EQ(WindowDriver::text(control(window, L"Label2")), L"Install");
+    // Its window is wide enough for its text in its font, white Arial 10...
+    const int numberWidth = testing_support::textWidth(L"1.30", L"Arial", 10);
+    const int wholeWidth = testing_support::textWidth(L"1.30E", L"Arial", 10);
+    EXPECT_GE(WindowDriver::clientRect(version).right, wholeWidth);
+    // ...and the "E" is drawn after the number.
+    saveScreenshot(window, L"kvsetup-english-lock.png");
+    const testing_support::Image shot = testing_support::Screenshot::ofWindowWhenSettled(window);
+    const RECT frame = WindowDriver::screenRect(window), label = WindowDriver::screenRect(version);
+    int lit = 0;
+    for (int y = label.top; y < label.bottom; ++y)
+        for (int x = label.left + numberWidth; x < label.left + wholeWidth; ++x)
+            lit += shot.at(x - frame.left, y - frame.top) == 0xFFFFFFu;
+    EXPECT_GT(lit, 3) << "white pixels of the E";
+    expectBoxTopLineWhole(shot);
+    ASSERT_TRUE(WindowDriver::click(control(window, L"BitBtn3")));
+    ASSERT_TRUE(menu.waitForExit(exitWait));
+}
+
 TEST_F(MenuEndToEnd, ScreenshotsInFrenchCompactAndExpandedWithAHalo)
 {
     language_.set(L"FRA");
@@ -233,6 +279,7 @@ TEST_F(MenuEndToEnd, ScreenshotsInFrenchCompactAndExpandedWithAHalo)
     EXPECT_EQ(WindowDriver::text(control(window, L"Label3")), L"G\u00e9n\u00e9ration de disquettes");
     saveScreenshot(window, L"kvsetup-french.png");
     testing_support::Image unlit = testing_support::Screenshot::ofWindowWhenSettled(window);
+    expectBoxTopLineWhole(unlit);
 
     // The halo around Install, in the compact and the expanded window.
     HWND install = control(window, L"btbInst");
@@ -249,6 +296,7 @@ TEST_F(MenuEndToEnd, ScreenshotsInFrenchCompactAndExpandedWithAHalo)
     for (int y = 64; y < 105; ++y)
         for (int x = 32; x < 73; ++x) changed += compact.at(x, y) != unlit.at(x, y);
     EXPECT_EQ(changed, 0) << "pixels of the Install button";
+    expectBoxTopLineWhole(compact);
 
     ASSERT_TRUE(WindowDriver::click(control(window, L"imgInfo")));
     ASSERT_TRUE(waitFor([window] { return WindowDriver::screenRect(window).bottom -
@@ -259,6 +307,7 @@ TEST_F(MenuEndToEnd, ScreenshotsInFrenchCompactAndExpandedWithAHalo)
     testing_support::Image expanded = testing_support::Screenshot::ofWindowWhenSettled(window);
     EXPECT_EQ(expanded.height, 410);
     EXPECT_EQ(expanded.at(20, 300), 0x000000u) << "the black info area";
+    expectBoxTopLineWhole(expanded);
 
     ASSERT_TRUE(WindowDriver::click(control(window, L"BitBtn3")));
     ASSERT_TRUE(menu.waitForExit(exitWait));

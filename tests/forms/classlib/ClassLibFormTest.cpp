@@ -65,10 +65,13 @@ struct Capture {
     }
 };
 
-Capture capture(HWND hwnd)
+// What the window shows: all of the form drawn afresh first, unless the test
+// checks what the controls themselves have redrawn.
+Capture capture(HWND hwnd, bool redrawFirst = true)
 {
-    RedrawWindow(GetAncestor(hwnd, GA_ROOT), nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (redrawFirst)
+        RedrawWindow(GetAncestor(hwnd, GA_ROOT), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     RECT r{};
     GetClientRect(hwnd, &r);
     Capture c;
@@ -185,6 +188,43 @@ TEST_F(ClassLibForms, LabelBreaksAtBlanksCutsOffAndUsesItsColours)
     EXPECT_TRUE(memo.rowsHave(16, 32, white));  // the first line wrapped
 }
 
+TEST_F(ClassLibForms, ALabelWithoutWordWrapDrawsOneLineCutOffAtItsEdge)
+{
+    createAndShow();
+    const COLORREF white = RGB(255, 255, 255);
+    auto* label = new cl::TLabel(TestForm);
+    label->setAutoSize(false);
+    label->setBounds(8, 170, 120, 30);
+    label->setColor(cl::clWhite);
+    label->Font.setName("Arial");
+    label->Font.setHeight(13);
+    label->Font.setColor(cl::clRed);
+    label->setCaption("one two three four five six seven eight nine ten eleven twelve");
+    label->setParent(TestForm->Panel1);
+    // Whether anything but the background is drawn in the columns and rows.
+    auto drawnIn = [white](const Capture& c, int left, int right, int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (c.at(x, y) != white) return true;
+        return false;
+    };
+    Capture shown;
+    ASSERT_TRUE(pumpUntil([&] {
+        shown = capture(label->Handle());
+        return drawnIn(shown, 0, shown.width, 0, 15);
+    }));
+    EXPECT_TRUE(drawnIn(shown, shown.width - 6, shown.width, 0, 15)) << "the line runs on to the edge";
+    EXPECT_FALSE(drawnIn(shown, 0, shown.width, 15, 30)) << "no second line";
+
+    // A line break in the text still starts a line.
+    label->setCaption("one\r\ntwo");
+    ASSERT_TRUE(pumpUntil([&] {
+        shown = capture(label->Handle());
+        return drawnIn(shown, 0, shown.width, 15, 30);
+    }));
+    EXPECT_FALSE(drawnIn(shown, shown.width - 6, shown.width, 0, 30));
+}
+
 TEST_F(ClassLibForms, GraphicControlsNeverPaintOverTheWindowedControlsAboveThem)
 {
     createAndShow();
@@ -203,6 +243,44 @@ TEST_F(ClassLibForms, GraphicControlsNeverPaintOverTheWindowedControlsAboveThem)
     // Beside the button the bevel's lines are drawn.
     Capture panel = capture(ok->Parent()->Handle());
     EXPECT_NE(panel.at(ok->Left() - 8, ok->Top()), panel.at(ok->Left() - 4, ok->Top())) << "its left line";
+}
+
+TEST_F(ClassLibForms, GraphicControlsOverlapInTheirOrderLaterAboveEarlier)
+{
+    createAndShow();
+    // A bevel is a lowered box unless told otherwise: its top line is dark.
+    const COLORREF line = GetSysColor(COLOR_BTNSHADOW), white = RGB(255, 255, 255);
+    auto* panel = TestForm->Panel1;
+    auto label = [&](int left) {
+        auto* l = new cl::TLabel(TestForm);
+        l->setAutoSize(false);
+        l->setBounds(left, 140, 70, 24);
+        l->setColor(cl::clWhite);
+        l->setParent(panel);
+        return l;
+    };
+    auto box = [&](int left) {
+        auto* b = new cl::TBevel(TestForm);
+        b->setBounds(left, 150, 80, 4);
+        b->setParent(panel);
+        return b;
+    };
+    // A line made after an opaque label lies above it; one made before, below.
+    label(230);
+    box(225);
+    box(310);
+    cl::TLabel* upper = label(315);
+    Capture shown = capture(panel->Handle());
+    EXPECT_EQ(shown.at(250, 150), line) << "the later line over the label";
+    EXPECT_EQ(shown.at(302, 150), line) << "the line beside the label";
+    EXPECT_EQ(shown.at(340, 150), white) << "the later label over the line";
+
+    // Hidden, the upper label shows the line beneath it again, and shown,
+    // covers it again, without anything else redrawing the form.
+    upper->setVisible(false);
+    EXPECT_TRUE(pumpUntil([&] { return capture(panel->Handle(), false).at(340, 150) == line; }));
+    upper->setVisible(true);
+    EXPECT_TRUE(pumpUntil([&] { return capture(panel->Handle(), false).at(340, 150) == white; }));
 }
 
 TEST_F(ClassLibForms, MouseMessagesReachTheHandlers)

@@ -31,11 +31,12 @@ std::string listInf(const std::string& list, const std::vector<std::string>& ite
     return inf + "[EN]\r\nDisks=1\r\nDIR1=LISTDISK,0\r\n";
 }
 
-// A printer's own INF with every key, its disks in section EN.
-std::string printerInf(const std::string& name, int disks, const std::string& mode = "ENLock=NO\r\nJPLock=NO\r\n")
+// A printer's own INF with every key, its disks in section EN or another.
+std::string printerInf(const std::string& name, int disks, const std::string& mode = "ENLock=NO\r\nJPLock=NO\r\n",
+                       const std::string& section = "EN")
 {
-    std::string inf = "[Printer]\r\nName=" + name + "\r\n[Mode]\r\n" + mode + "FDSize=FREE\r\n[EN]\r\nDisks=" +
-                      std::to_string(disks) + "\r\n";
+    std::string inf = "[Printer]\r\nName=" + name + "\r\n[Mode]\r\n" + mode + "FDSize=FREE\r\n[" + section +
+                      "]\r\nDisks=" + std::to_string(disks) + "\r\n";
     for (int i = 1; i <= disks; ++i) inf += "DIR" + std::to_string(i) + "=" + name + std::to_string(i) + ",0\r\n";
     return inf;
 }
@@ -345,6 +346,43 @@ TEST_F(PrinterChoice, AnotherLockInTheChosenInfKeepsTheFirstTexts)
         EXPECT_EQ(text(FKForm->lblMes), c.selectDrive);
         EXPECT_EQ(text(FKForm->lblReq), c.disksNeeded);
         EXPECT_EQ(text(frmHelp->memHelp->Line(0)).rfind(c.help1Start, 0), 0u) << "help stays in the first language";
+        cl::Application().DestroyForms();
+    }
+}
+
+// The number word of the chosen INF's language in the pattern of the first
+// read's: its letters come from another code page, and reach the window whole.
+TEST_F(PrinterChoice, ANumberWordFromAnotherCodePageKeepsItsLetters)
+{
+    struct Case {
+        const wchar_t* windows;
+        const char* listMode;
+        const char* printerMode;
+        const char* section;
+        int disks;
+        const wchar_t* disksNeeded;
+    };
+    const Case cases[] = {
+        {L"DEU", "ENLock=NO\r\nJPLock=YES\r\n", "ENLock=NO\r\nJPLock=NO\r\n", "DE", 5,
+         L"f\u00fcnf枚のフォーマット済み 1.44MBフロッピーディスクが必要です。"},
+        {L"PTB", "ENLock=NO\r\nJPLock=YES\r\n", "ENLock=NO\r\nJPLock=NO\r\n", "PT", 3,
+         L"Tr\u00eas枚のフォーマット済み 1.44MBフロッピーディスクが必要です。"},
+        {L"ENU", "ENLock=NO\r\nJPLock=NO\r\n", "ENLock=NO\r\nJPLock=YES\r\n", "JP", 2,
+         L"\uff12 formatted 3 \u00bd\" high-density floppy diskettes (1.44MB) will be required for this operation."},
+    };
+    inPrinterChoice = [] { click(frmSel->Button1); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing_support::toUtf8(c.windows));
+        language.set(c.windows);
+        writeInf(listInf("1", {"KAVRO Alpha,ALPHA.INF"}, c.listMode));
+        writeFile(L"ALPHA.INF", printerInf("ALPHA", c.disks, c.printerMode, c.section));
+        startAndShow();
+        EXPECT_TRUE(boxes.empty()) << lastBox().text;
+        EXPECT_EQ(FKForm->DiskCount, c.disks);
+        EXPECT_EQ(text(FKForm->lblReq), c.disksNeeded);
+        wchar_t shown[256] = {};
+        GetWindowTextW(FKForm->lblReq->Handle(), shown, 256);
+        EXPECT_EQ(std::wstring(shown), c.disksNeeded);
         cl::Application().DestroyForms();
     }
 }

@@ -3,6 +3,7 @@
 #include "tests/forms/kvsetup/MenuFixture.h"
 
 #include "classlib/framework/Application.h"
+#include "tests/support/TextWidth.h"
 
 #include <windows.h>
 
@@ -208,6 +209,10 @@ TEST_F(MenuStartUp, TheEnglishLockInAnyLetterCaseTakesTheENKeyAndMarksTheVersion
         EXPECT_EQ(menu->DriverSetupCommand, L"\"" + cd() + (c.english ? L"EN" : L"FR") + L"\\SETUP.EXE\"");
         EXPECT_EQ(menu->Label2->Caption().toWide(), c.english ? L"Install" : L"Installation");
         EXPECT_EQ(menu->lblVer->Caption(), c.english ? "1.30E" : "1.30");
+        RECT version{};
+        GetClientRect(menu->lblVer->Handle(), &version);
+        EXPECT_GE(version.right, testing_support::textWidth(c.english ? L"1.30E" : L"1.30", L"Arial", 10))
+            << "the version label shows its whole text";
         // The texts are set twice under the lock; the memo holds one set.
         EXPECT_EQ(menu->memWel->LineCount(), 3);
         destroyMenu();

@@ -1,6 +1,9 @@
 // The menu's texts in its six languages, as the window shows them.
 #include "tests/forms/kvsetup/MenuFixture.h"
 
+#include "tests/support/Screenshot.h"
+#include "tests/support/TextWidth.h"
+
 namespace {
 
 const wchar_t* const frenchHowToStart =
@@ -111,6 +114,33 @@ TEST_F(MenuTexts, CaptionsAndTrademarkLineFollowTheLanguage)
         }
         EXPECT_EQ(menu->lblVer->Caption(), "1.30");
         destroyMenu();
+    }
+}
+
+// The choices' captions break at blanks: the utility's caption, the one
+// with room for two lines, takes its second line when its text is wider than
+// the label (385 pixels), and stays on one line when it is not.
+TEST_F(MenuTexts, TheUtilityCaptionTakesASecondLineWhenItIsWiderThanItsLabel)
+{
+    struct Case {
+        const char* caption;
+        bool twoLines;
+    };
+    const Case cases[] = {{"Utility zum Erstellen einer Druckertreiberdiskette oder mehrerer", true},
+                          {"Driver disk creation utility", false}};
+    language.set(L"ENU");
+    openMenu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        menu->Label3->setCaption(c.caption);
+        ASSERT_EQ(testing_support::textWidth(menu->Label3->Caption().toWide(), L"Arial", 16, true) > 385, c.twoLines);
+        // Label3 stands at 88, 124, 385 x 37 on the borderless window; a
+        // second line of its 16-pixel font starts 18 rows down.
+        const testing_support::Image shot = testing_support::Screenshot::ofWindowWhenSettled(menu->Handle());
+        int white = 0;
+        for (int y = 124 + 19; y < 124 + 37; ++y)
+            for (int x = 88; x < 88 + 385; ++x) white += shot.at(x, y) == 0xFFFFFFu;
+        EXPECT_EQ(white > 0, c.twoLines) << white << " white pixels below the first line";
     }
 }
 
