@@ -120,7 +120,7 @@ void TApplication::dispatch(MSG& msg)
     HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
     if (root && (msg.message == WM_KEYDOWN || msg.message == WM_SYSCHAR)) {
         for (const auto& form : forms_) {
-            if (form->Handle() == root) {
+            if (form->handleAllocated() && form->Handle() == root) {
                 bool used = false;
                 guarded([&] { used = form->handleKey(msg); });
                 if (used) return;
@@ -198,6 +198,8 @@ void TApplication::ShowException(const std::wstring& message)
 
 void TApplication::DestroyForms()
 {
+    // The program's window leaves the screen at once, whatever is freed first.
+    if (mainForm_) mainForm_->Hide();
     while (!forms_.empty()) {
         std::unique_ptr<TForm> form = std::move(forms_.back());
         forms_.pop_back();

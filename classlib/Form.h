@@ -10,6 +10,12 @@
 //   ends the program once the current handler has returned.
 // - Switching the border style makes the window anew at the same place and
 //   outer size, not topmost.
+// - Only the main form makes its window when it is created; any other form
+//   makes its windows when it is first shown or its handle is asked for, so
+//   that a dialog never shown costs nothing. Its properties can be read and
+//   set before.
+// - A form leaves the screen before its destroy handler runs and its
+//   controls are freed.
 #pragma once
 
 #include "Control.h"
@@ -33,8 +39,10 @@ public:
     // Reads the layout, makes the window (hidden) and the components, and
     // runs the create handler.
     void create();
-    // Runs the destroy handler, frees the components and the window.
+    // Hides the form, runs the destroy handler, frees the window (and with it
+    // every child window at once) and the components.
     void destroy();
+    void HandleNeeded() override;
 
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void setBorderStyle(TBorderStyle style);
@@ -76,6 +84,7 @@ protected:
 
 private:
     friend class LayoutBuilder;
+    bool makesWindowAtCreation() const;
     DWORD windowStyle() const;
     DWORD windowExStyle() const;
     HWND makeWindow(int left, int top, int width, int height);
