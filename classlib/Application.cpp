@@ -2,8 +2,6 @@
 
 #include "Exceptions.h"
 
-#include <commctrl.h>
-
 namespace cl {
 
 TApplication& Application()
@@ -81,10 +79,8 @@ void TApplication::setTitle(const ShortString& title)
 HWND TApplication::Handle()
 {
     if (handle_) return handle_;
-    // The manifest asks for the common controls of version 6: load them before
-    // any control is made, as older systems need.
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    // The common controls of version 6 come with the manifest: the system
+    // loads them from its own folder when the first control is made.
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = windowProc;
