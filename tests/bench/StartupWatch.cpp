@@ -3,7 +3,7 @@
 // window with one of the captions every millisecond; for each one it
 // appends to RESULTS (UTF-8) the line
 //
-//   <program file name>,<ms from its process's creation>,<peak KiB so far>
+//   <program's folder name>/<program file name>,<ms from its process's creation>,<peak KiB so far>
 //
 // and asks the window to close, so that the started program ends. It runs
 // until the file STOP exists. Paths are Windows paths.
@@ -46,8 +46,13 @@ void record(Watch& watch, HWND window)
         wchar_t path[MAX_PATH * 2] = {};
         DWORD size = MAX_PATH * 2;
         QueryFullProcessImageNameW(process, 0, path, &size);
+        // The folder too: copies of one program lie in folders of their own.
         std::wstring name = path;
-        name.erase(0, name.find_last_of(L"\\/") + 1);
+        std::size_t file = name.find_last_of(L"\\/");
+        std::size_t folder = file == std::wstring::npos || file == 0 ? std::wstring::npos
+                                                                      : name.find_last_of(L"\\/", file - 1);
+        name.erase(0, folder == std::wstring::npos ? 0 : folder + 1);
+        if (folder != std::wstring::npos) name[file - folder - 1] = L'/';
         std::fprintf(watch.results, "%ls,%.1f,%lu\n", name.c_str(), (ticks(now) - ticks(created)) / 10000.0,
                      static_cast<unsigned long>(memory.PeakWorkingSetSize / 1024));
         std::fflush(watch.results);
