@@ -18,6 +18,8 @@
 #     ended again (window shown, then closed at once);
 #   - WATCH.exe's time, inside Wine, from the creation of the program's
 #     process until its window is shown;
+#   - WATCH.exe's time from its close request until the window has left
+#     the screen;
 #   - GNU time's peak resident memory of the program's process.
 # It reports the medians and their ratios to MINWIN.EXE and to the program's
 # plain copy of the same run, in BUILD_DIR/bench-startup/results.md.
@@ -75,18 +77,25 @@ for line in open(bench + "/starts.csv"):
     name, micros, kib = line.strip().split(",")
     wall[name.upper()].append(int(micros) / 1000)
     memory[name.upper()].append(int(kib) / 1024)
+gone = {n: [] for n in names}
 warm_ups = {n: 3 for n in names}  # the watcher saw them too, first
+gone_warm_ups = {n: 3 for n in names}
 for line in open(bench + "/watch.csv"):
-    name, ms, _ = line.strip().split(",")
+    name, what, ms = line.strip().split(",")
     name = name.upper()
     if name not in shown:
         continue
-    if warm_ups[name]:
+    if what == "gone":
+        if gone_warm_ups[name]:
+            gone_warm_ups[name] -= 1
+        else:
+            gone[name].append(float(ms))
+    elif warm_ups[name]:
         warm_ups[name] -= 1
     else:
-        shown[name].append(float(ms))
+        shown[name].append(float(what))
 median = {key: {n: statistics.median(v[n]) if v[n] else 0.0 for n in names}
-          for key, v in (("wall", wall), ("shown", shown), ("memory", memory))}
+          for key, v in (("wall", wall), ("shown", shown), ("memory", memory), ("gone", gone))}
 minimal = "MINIMAL/MINWIN.EXE"
 # A program's plain copy lies in plain-<its folder>, a compared build's
 # program in compared-<its folder>.
@@ -107,14 +116,14 @@ def ratio(key, n, base):
         return "-"
     return "%.2f" % (median[key][n] / median[key][base])
 rows = ["| program | start to end (ms) | ÷ minimal | ÷ plain | process to window shown (ms) | ÷ minimal "
-        "| ÷ plain | peak memory (MiB) | ÷ minimal |",
-        "|---|---|---|---|---|---|---|---|---|"]
+        "| ÷ plain | close to window gone (ms) | peak memory (MiB) | ÷ minimal |",
+        "|---|---|---|---|---|---|---|---|---|---|"]
 for n in names:
     plain = plain_of(n)
-    rows.append("| %s | %.0f | %s | %s | %.1f | %s | %s | %.1f | %s |" % (
+    rows.append("| %s | %.0f | %s | %s | %.1f | %s | %s | %.1f | %.1f | %s |" % (
         label(n), median["wall"][n], ratio("wall", n, minimal), ratio("wall", n, plain),
         median["shown"][n], ratio("shown", n, minimal), ratio("shown", n, plain),
-        median["memory"][n], ratio("memory", n, minimal)))
+        median["gone"][n], median["memory"][n], ratio("memory", n, minimal)))
 text = ("Start-up: medians of %d starts each, in %d rounds of one start of each program, after 3 warm-up "
         "starts each; ratios to MINWIN.EXE and to the program's plain Win32 copy.\n\n" % (runs, runs))
 text += "\n".join(rows) + "\n"
