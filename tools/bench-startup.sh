@@ -11,7 +11,8 @@
 #
 # Inside the test environment (tools/testenv.sh: Xvfb, Wine's persistent
 # server and desktop) each program starts 3 times to warm up, then RUNS times
-# (default 20) in rounds of one start of each, from a folder of its own under
+# (default 20) in rounds of one start of each in an order drawn anew each
+# round, from a folder of its own under
 # BUILD_DIR/bench-startup, while WATCH.exe closes each window as soon as it is
 # shown. For each start:
 #   - the wall time of "wine PROGRAM", from the start until the program has
@@ -58,13 +59,14 @@ if [ "${1:-}" = "--inside" ]; then
   for program in "${programs[@]}"; do
     for _ in 1 2 3; do start_once "$program" ""; done
   done
-  # Round by round, each program once a round, in turn first: a slow spell
-  # of the machine falls on all of them alike.
-  count=${#programs[@]}
+  # Round by round, each program once a round, in an order drawn anew each
+  # round: a slow spell of the machine falls on all of them alike, and no
+  # program always follows the same one (what the one before leaves to the
+  # server and the display to finish falls on the next).
   for round in $(seq "$runs"); do
-    for i in $(seq 0 $((count - 1))); do
-      start_once "${programs[$(((round + i) % count))]}" "$bench_dir/starts.csv"
-    done
+    while read -r program; do
+      start_once "$program" "$bench_dir/starts.csv"
+    done < <(printf '%s\n' "${programs[@]}" | shuf --random-source=<(yes "$round"))
   done
   touch "$bench_dir/watch.stop"
   wait "$watch_pid" || true
@@ -124,7 +126,8 @@ for n in names:
         label(n), median["wall"][n], ratio("wall", n, minimal), ratio("wall", n, plain),
         median["shown"][n], ratio("shown", n, minimal), ratio("shown", n, plain),
         median["gone"][n], median["memory"][n], ratio("memory", n, minimal)))
-text = ("Start-up: medians of %d starts each, in %d rounds of one start of each program, after 3 warm-up "
+text = ("Start-up: medians of %d starts each, in %d rounds of one start of each program in an order drawn "
+        "anew each round, after 3 warm-up "
         "starts each; ratios to MINWIN.EXE and to the program's plain Win32 copy.\n\n" % (runs, runs))
 text += "\n".join(rows) + "\n"
 open(bench + "/results.md", "w").write(text)
