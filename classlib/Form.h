@@ -36,8 +36,8 @@ public:
     // The name of the form class; also the name of its layout resource.
     virtual const char* className() const = 0;
 
-    // Reads the layout, makes the window (hidden) and the components, and
-    // runs the create handler.
+    // Reads the layout, makes the components (and, for the main form, the
+    // window, hidden), and runs the create handler.
     void create();
     // Hides the form, runs the destroy handler, frees the window (and with it
     // every child window at once) and the components.
