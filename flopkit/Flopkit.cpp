@@ -4,6 +4,7 @@
 #include "flopkit/Selptr1.h"
 
 #include "classlib/framework/Application.h"
+#include "classlib/runtime/SystemLibraries.h"
 
 int DiskUtilityMain()
 {
@@ -15,4 +16,8 @@ int DiskUtilityMain()
     return 0;
 }
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return DiskUtilityMain(); }
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+{
+    cl::LimitLibrarySearchToSystem();
+    return DiskUtilityMain();
+}

@@ -2,6 +2,7 @@
 #include "kvsetup/Main.h"
 
 #include "classlib/framework/Application.h"
+#include "classlib/runtime/SystemLibraries.h"
 
 int InstallerMenuMain()
 {
@@ -11,4 +12,8 @@ int InstallerMenuMain()
     return 0;
 }
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return InstallerMenuMain(); }
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+{
+    cl::LimitLibrarySearchToSystem();
+    return InstallerMenuMain();
+}

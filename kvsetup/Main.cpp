@@ -305,8 +305,10 @@ void TForm1::SetLanguageTexts(std::int16_t Index)
 
 void TForm1::FormShow(cl::TObject*)
 {
-    bool found = WatchedModuleLoaded();
-    if (found && AutoOff == 0) {
+    // Only "/AUTO" acts on the walk's result, and a walk over every process
+    // costs a noticeable part of the start.
+    bool found = AutoOff == 0 && WatchedModuleLoaded();
+    if (found) {
         setWindowState(cl::wsMinimized);
         Close();
     } else if (SetMode == 1) {

@@ -46,11 +46,13 @@ void TComboBox::handleCreated()
     }
     for (const ShortString& text : items_)
         SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.toWide().c_str()));
+    if (itemIndex_ >= 0) SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(itemIndex_), 0);
 }
 
 void TComboBox::ClearItems()
 {
     items_.clear();
+    itemIndex_ = -1;
     if (hwnd_) SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
 }
 
@@ -68,12 +70,14 @@ ShortString TComboBox::Item(int index) const
 
 int TComboBox::ItemIndex() const
 {
-    if (!hwnd_) return -1;
+    if (!hwnd_) return itemIndex_;
     return static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0));
 }
 
 void TComboBox::setItemIndex(int index)
 {
+    // As the window does: an index outside the list selects nothing.
+    itemIndex_ = index >= 0 && index < ItemCount() ? index : -1;
     if (hwnd_) SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 

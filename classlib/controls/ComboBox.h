@@ -48,6 +48,7 @@ private:
     std::vector<ShortString> items_;
     TComboBoxStyle style_ = csDropDown;
     int itemHeight_ = 16;
+    int itemIndex_ = -1;  // the selection while there is no window
 };
 
 }  // namespace cl

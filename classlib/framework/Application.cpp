@@ -2,8 +2,6 @@
 
 #include "classlib/runtime/Exceptions.h"
 
-#include <commctrl.h>
-
 namespace cl {
 
 TApplication& Application()
@@ -81,10 +79,8 @@ void TApplication::setTitle(const ShortString& title)
 HWND TApplication::Handle()
 {
     if (handle_) return handle_;
-    // The manifest asks for the common controls of version 6: load them before
-    // any control is made, as older systems need.
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    // The common controls of version 6 come with the manifest: the system
+    // loads them from its own folder when the first control is made.
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = windowProc;
@@ -124,7 +120,7 @@ void TApplication::dispatch(MSG& msg)
     HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
     if (root && (msg.message == WM_KEYDOWN || msg.message == WM_SYSCHAR)) {
         for (const auto& form : forms_) {
-            if (form->Handle() == root) {
+            if (form->handleAllocated() && form->Handle() == root) {
                 bool used = false;
                 guarded([&] { used = form->handleKey(msg); });
                 if (used) return;
@@ -212,6 +208,8 @@ void TApplication::ShowException(const std::wstring& message)
 
 void TApplication::DestroyForms()
 {
+    // The program's window leaves the screen at once, whatever is freed first.
+    if (mainForm_) mainForm_->Hide();
     while (!forms_.empty()) {
         std::unique_ptr<TForm> form = std::move(forms_.back());
         forms_.pop_back();

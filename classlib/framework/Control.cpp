@@ -200,9 +200,27 @@ void TControl::createHandle()
     setNameProperty();
     placeInZOrder();
     handleCreated();
+    createChildHandles();
+}
+
+void TControl::createChildHandles()
+{
     for (TControl* child : children_)
         if (!child->hwnd_) child->createHandle();
     realignChildren();
+}
+
+HWND TControl::Handle() const
+{
+    if (!hwnd_) const_cast<TControl*>(this)->HandleNeeded();
+    return hwnd_;
+}
+
+void TControl::HandleNeeded()
+{
+    if (hwnd_ || !parent_) return;
+    parent_->HandleNeeded();  // which makes its children's windows too
+    if (!hwnd_ && parent_->hwnd_) createHandle();
 }
 
 void TControl::destroyHandle()

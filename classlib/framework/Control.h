@@ -65,8 +65,12 @@ public:
     void setParent(TControl* parent);
     const std::vector<TControl*>& controls() const { return children_; }
 
-    HWND Handle() const { return hwnd_; }
+    // The control's window, made now if its form has not made it yet (a form
+    // other than the main one makes its windows when first shown).
+    HWND Handle() const;
     bool handleAllocated() const { return hwnd_ != nullptr; }
+    // Makes the window, and those of the parents it needs, unless it exists.
+    virtual void HandleNeeded();
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -95,6 +99,8 @@ protected:
     };
     virtual WindowSpec windowSpec() const = 0;
     virtual void createHandle();
+    // The windows of the children that have none yet, then their alignment.
+    void createChildHandles();
     void destroyHandle();
     // After the window is made: font, colours, contents.
     virtual void handleCreated() {}

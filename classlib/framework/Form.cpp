@@ -31,11 +31,26 @@ void TForm::destroy()
 {
     if (destroyed_) return;
     destroyed_ = true;
+    Hide();
     guarded([this] {
         if (OnDestroy) OnDestroy(this);
     });
-    destroyComponents();
+    // The window takes its children along in one go; freed one by one first,
+    // each would cost a message round and a repaint of what lay beneath.
     destroyHandle();
+    destroyComponents();
+}
+
+bool TForm::makesWindowAtCreation() const
+{
+    // The main form's create handler places and orders its window.
+    TForm* main = Application().MainForm();
+    return !main || main == this;
+}
+
+void TForm::HandleNeeded()
+{
+    if (!hwnd_ && !destroyed_) createHandle();
 }
 
 TControl::WindowSpec TForm::windowSpec() const { return {nullptr, windowStyle(), windowExStyle()}; }
@@ -90,6 +105,7 @@ void TForm::createHandle()
         height = r.bottom - r.top;
     }
     makeWindow(Left(), Top(), width, height);
+    createChildHandles();
 }
 
 void TForm::applyIcon()
@@ -107,20 +123,26 @@ void TForm::applyIcon()
 
 int TForm::ClientWidth() const
 {
+    if (!hwnd_) return designClientWidth_;
     RECT r{};
-    if (hwnd_) GetClientRect(hwnd_, &r);
+    GetClientRect(hwnd_, &r);
     return r.right;
 }
 
 int TForm::ClientHeight() const
 {
+    if (!hwnd_) return designClientHeight_;
     RECT r{};
-    if (hwnd_) GetClientRect(hwnd_, &r);
+    GetClientRect(hwnd_, &r);
     return r.bottom;
 }
 
 void TForm::setClientSize(int width, int height)
 {
+    if (!hwnd_) {
+        designClientWidth_ = width;
+        designClientHeight_ = height;
+    }
     RECT r{0, 0, width, height};
     AdjustWindowRectEx(&r, windowStyle(), FALSE, windowExStyle());
     setBounds(Left(), Top(), r.right - r.left, r.bottom - r.top);
@@ -145,6 +167,7 @@ void TForm::setWindowState(TWindowState state)
 
 void TForm::setTopmost(bool topmost)
 {
+    HandleNeeded();
     if (hwnd_)
         SetWindowPos(hwnd_, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
@@ -165,6 +188,7 @@ void TForm::setVisible(bool visible)
         if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
         return;
     }
+    HandleNeeded();  // the show handler works with the window
     visible_ = true;
     guarded([this] {
         if (OnShow) OnShow(this);
@@ -181,6 +205,7 @@ void TForm::setVisible(bool visible)
 int TForm::ShowModal()
 {
     if (visible_ || modal_) throw Exception(L"表示中のウィンドウはモーダルにできません");
+    HandleNeeded();
     modal_ = true;
     modalResult_ = mrNone;
     HWND previous = GetActiveWindow();

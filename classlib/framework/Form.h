@@ -10,6 +10,12 @@
 //   ends the program once the current handler has returned.
 // - Switching the border style makes the window anew at the same place and
 //   outer size, not topmost.
+// - Only the main form makes its window when it is created; any other form
+//   makes its windows when it is first shown or its handle is asked for, so
+//   that a dialog never shown costs nothing. Its properties can be read and
+//   set before.
+// - A form leaves the screen before its destroy handler runs and its
+//   controls are freed.
 #pragma once
 
 #include "classlib/framework/Control.h"
@@ -29,11 +35,13 @@ public:
     // The name of the form class; also the name of its layout resource.
     virtual const char* className() const = 0;
 
-    // Reads the layout, makes the window (hidden) and the components, and
-    // runs the create handler.
+    // Reads the layout, makes the components (and, for the main form, the
+    // window, hidden), and runs the create handler.
     void create();
-    // Runs the destroy handler, frees the components and the window.
+    // Hides the form, runs the destroy handler, frees the window (and with it
+    // every child window at once) and the components.
     void destroy();
+    void HandleNeeded() override;
 
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void setBorderStyle(TBorderStyle style);
@@ -75,6 +83,7 @@ protected:
 
 private:
     friend class LayoutBuilder;
+    bool makesWindowAtCreation() const;
     DWORD windowStyle() const;
     DWORD windowExStyle() const;
     HWND makeWindow(int left, int top, int width, int height);

@@ -128,7 +128,8 @@ void TPicture::drawTransparent(HDC dc, int x, int y, COLORREF transparent) const
     if (Empty()) return;
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(source, Handle());
-    TransparentBlt(dc, x, y, width_, height_, source, 0, 0, width_, height_, transparent);
+    // gdi32's own: msimg32, which also has it, is no system library of fixed place.
+    GdiTransparentBlt(dc, x, y, width_, height_, source, 0, 0, width_, height_, transparent);
     SelectObject(source, old);
     DeleteDC(source);
 }

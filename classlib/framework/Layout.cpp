@@ -277,7 +277,7 @@ public:
             throw ELayoutError("layout of " + root.kind + " given to form " + form_.className());
         form_.setName(root.name);
         applyProperties(form_, root);
-        form_.createHandle();
+        if (form_.makesWindowAtCreation()) form_.createHandle();
         for (const LayoutNode& child : root.children) buildChild(child, &form_);
         for (const auto& entry : binder_.components_)
             if (!used_.count(entry.first))

@@ -1,5 +1,7 @@
 #include "classlib/runtime/ProgramStart.h"
 
+#include "classlib/runtime/SystemLibraries.h"
+
 #include <windows.h>
 #include <shellapi.h>
 
@@ -26,8 +28,28 @@ void splitCommand(const std::wstring& command, std::wstring& program, std::wstri
     arguments = rest == std::wstring::npos ? std::wstring() : command.substr(rest);
 }
 
+DWORD processStartError = 0;
+
+bool startProcess(std::wstring& command, STARTUPINFOW& startup, PROCESS_INFORMATION& process)
+{
+    if (processStartError) {
+        SetLastError(processStartError);
+        return false;
+    }
+    return CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &process) != FALSE;
+}
+
 unsigned startThroughShell(const std::wstring& command, int show)
 {
+    // Only this start needs the shell: importing it would load it, and the
+    // libraries it brings, into every run.
+    using ShellExecuteExFn = BOOL(WINAPI*)(SHELLEXECUTEINFOW*);
+    HMODULE shell = LoadSystemLibrary(L"shell32.dll");
+    auto shellExecute = shell ? reinterpret_cast<ShellExecuteExFn>(
+                                    reinterpret_cast<void*>(GetProcAddress(shell, "ShellExecuteExW")))
+                              : nullptr;
+    if (!shellExecute) return 0;
     std::wstring program, arguments;
     splitCommand(command, program, arguments);
     SHELLEXECUTEINFOW info{};
@@ -36,7 +58,7 @@ unsigned startThroughShell(const std::wstring& command, int show)
     info.lpFile = program.c_str();
     info.lpParameters = arguments.empty() ? nullptr : arguments.c_str();
     info.nShow = show;
-    if (ShellExecuteExW(&info)) return 33;
+    if (shellExecute(&info)) return 33;
     auto code = static_cast<unsigned>(reinterpret_cast<INT_PTR>(info.hInstApp));
     return code > 31 ? 0 : code;
 }
@@ -51,8 +73,7 @@ unsigned ExecProgram(const std::wstring& commandLine, int show)
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = static_cast<WORD>(show);
     PROCESS_INFORMATION process{};
-    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                       &process)) {
+    if (startProcess(command, startup, process)) {
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
         return 33;
@@ -80,6 +101,8 @@ unsigned ExecProgram(const ShortString& commandLine, int show)
 {
     return ExecProgram(commandLine.toWide(), show);
 }
+
+void overrideProcessStartError(DWORD error) { processStartError = error; }
 
 std::wstring QuotedCommand(const std::wstring& programPath, const std::wstring& arguments)
 {

@@ -7,15 +7,22 @@
 
 #include "classlib/runtime/ShortString.h"
 
+#include <windows.h>
+
 #include <string>
 
 namespace cl {
 
 // A program without a directory is found by the system's program search,
 // which looks beside this program first. A program that needs elevation is
-// started through the shell, which asks the user as installers do.
+// started through the shell, which asks the user as installers do; the
+// shell's library is loaded from the system folder for that start only.
 unsigned ExecProgram(const std::wstring& commandLine, int show);
 unsigned ExecProgram(const ShortString& commandLine, int show);
+
+// For tests: the system's process start fails with this error (such as
+// ERROR_ELEVATION_REQUIRED) instead of starting anything; 0 restores it.
+void overrideProcessStartError(DWORD error);
 
 // The command line for a program path and its arguments, with the path
 // quoted: unquoted, a path with blanks can start a different program.

@@ -62,3 +62,32 @@ TEST(ProgramStart, FailedStartsGiveResultsBelow32)
         EXPECT_TRUE(c.results.count(result)) << testing_support::toUtf8(c.command) << " gave " << result;
     }
 }
+
+TEST(ProgramStart, AStartThatNeedsElevationGoesThroughTheShellFromTheSystemFolder)
+{
+    TemporaryFolder cd;
+    StandIn setup(cd.file(L"Driver CD\\setup.exe"));
+    const std::wstring command = cl::QuotedCommand(setup.path(), L"/q");
+
+    ASSERT_GT(cl::ExecProgram(command, SW_SHOW), 31u);
+    ASSERT_TRUE(setup.waitForStarts(1));
+    EXPECT_EQ(GetModuleHandleW(L"shell32.dll"), nullptr) << "a start of the user's rights needs no shell";
+
+    // The system refuses the start as it does a program that asks for more
+    // rights (ERROR_ELEVATION_REQUIRED).
+    cl::overrideProcessStartError(740);
+    unsigned result = cl::ExecProgram(command, SW_SHOW);
+    cl::overrideProcessStartError(0);
+    EXPECT_GT(result, 31u);
+    ASSERT_TRUE(setup.waitForStarts(2)) << "the shell started it";
+    EXPECT_NE(setup.starts()[1].commandLine.find(L"/q"), std::wstring::npos);
+
+    HMODULE shell = GetModuleHandleW(L"shell32.dll");
+    ASSERT_NE(shell, nullptr);
+    wchar_t system[MAX_PATH] = {}, loaded[MAX_PATH] = {};
+    GetSystemDirectoryW(system, MAX_PATH);
+    GetModuleFileNameW(shell, loaded, MAX_PATH);
+    EXPECT_EQ(CompareStringOrdinal(loaded, -1, (std::wstring(system) + L"\\shell32.dll").c_str(), -1, TRUE),
+              CSTR_EQUAL)
+        << testing_support::toUtf8(loaded);
+}

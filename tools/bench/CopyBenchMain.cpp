@@ -1,4 +1,4 @@
-// COPYBENCH.EXE: the user's part of one disk's copy, for tools/bench-copy.sh.
+// COPYBENCH.EXE: the user's part of one disk's copy, for tools/bench/bench-copy.sh.
 // It waits for the FLOPKIT.EXE window that the script has started, presses
 // Next and Copy for a set of one disk onto A:, waits until the drive choice
 // is back, quits the utility and waits for it to end. It prints the time

@@ -368,6 +368,64 @@ TEST_F(ClassLibForms, ModalFormReturnsWhenClosed)
     EXPECT_TRUE(IsWindowEnabled(TestForm->Handle()));
 }
 
+TEST_F(ClassLibForms, AFurtherFormMakesItsWindowsWhenFirstShownWithWhatWasSetBefore)
+{
+    createAndShow();
+    TTestForm* second = nullptr;
+    cl::Application().CreateForm(second);
+    EXPECT_EQ(second->created, 1) << "its create handler ran at once";
+    EXPECT_FALSE(second->handleAllocated());
+    EXPECT_FALSE(second->btnOK->handleAllocated());
+
+    // Set and read before the window exists.
+    second->lblWrap->setCaption("Set before the window");
+    second->memText->AddLine("added");
+    second->cmbChoice->setItemIndex(1);
+    second->btnOK->setVisible(false);
+    second->setCaption("Second form");
+    EXPECT_EQ(second->cmbChoice->ItemIndex(), 1);
+    const int designedWidth = second->ClientWidth();
+    EXPECT_GT(designedWidth, 0);
+
+    second->Show();
+    ASSERT_TRUE(second->handleAllocated());
+    EXPECT_EQ(second->shown, 1);
+    EXPECT_FALSE(second->visibleDuringShow) << "the show handler still runs before the window is seen";
+    EXPECT_EQ(windowText(second->Handle()), L"Second form");
+    EXPECT_EQ(windowText(second->lblWrap->Handle()), L"Set before the window");
+    EXPECT_EQ(SendMessageW(second->cmbChoice->Handle(), CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(SendMessageW(second->cmbChoice->Handle(), CB_GETCOUNT, 0, 0), 2);
+    const std::wstring memo = windowText(second->memText->Handle());
+    EXPECT_EQ(memo.substr(memo.size() - 5), L"added");
+    EXPECT_FALSE(IsWindowVisible(second->btnOK->Handle()));
+    EXPECT_EQ(GetAncestor(second->btnOK->Handle(), GA_ROOT), second->Handle());
+    EXPECT_EQ(second->ClientWidth(), designedWidth);
+
+    // A selection out of the list selects nothing, with a window or without.
+    TTestForm* third = nullptr;
+    cl::Application().CreateForm(third);
+    third->cmbChoice->setItemIndex(5);
+    EXPECT_EQ(third->cmbChoice->ItemIndex(), -1);
+    EXPECT_EQ(SendMessageW(third->cmbChoice->Handle(), CB_GETCURSEL, 0, 0), -1);
+}
+
+TEST_F(ClassLibForms, TheMainWindowLeavesTheScreenBeforeItsControlsAreFreed)
+{
+    createAndShow();
+    HWND form = TestForm->Handle();
+    HWND button = TestForm->btnOK->Handle();
+    bool visibleInHandler = true, buttonInHandler = false;
+    TestForm->OnDestroy = [&](cl::TObject*) {
+        visibleInHandler = IsWindowVisible(form) != FALSE;
+        buttonInHandler = IsWindow(button) != FALSE;
+    };
+    cl::Application().DestroyForms();
+    EXPECT_FALSE(visibleInHandler);
+    EXPECT_TRUE(buttonInHandler) << "the destroy handler still finds its controls";
+    EXPECT_FALSE(IsWindow(form));
+    EXPECT_FALSE(IsWindow(button));
+}
+
 TEST_F(ClassLibForms, MessageBoxesGoThroughTheApplication)
 {
     answer = IDCANCEL;

@@ -26,6 +26,14 @@ std::vector<std::wstring> memoLines()
     return out;
 }
 
+// What a window shows as its text.
+std::wstring windowText(HWND window)
+{
+    wchar_t buffer[1024] = {};
+    GetWindowTextW(window, buffer, 1024);
+    return buffer;
+}
+
 class Help : public FlopkitForm {};
 
 TEST_F(Help, ShownClosedAndShownAgainWithTheSameContent)
@@ -181,6 +189,30 @@ TEST_F(Help, TheContentIsThatOfTheWizardsCreation)
         cl::Application().DestroyForms();
         helpsShown = 0;
     }
+}
+
+TEST_F(Help, TheDialogsAreMadeAtStartAndGetTheirWindowsWhenFirstShown)
+{
+    writeInf(CompleteInf);
+    startAndShow();
+    // Both create handlers ran at start; neither dialog has a window yet.
+    EXPECT_EQ(memoLines().size(), 3u);
+    EXPECT_EQ(text(frmHelp->lblTrade), TrademarkEnglish);
+    EXPECT_EQ(text(frmSel->Button2), L"Quit");
+    EXPECT_FALSE(frmHelp->handleAllocated());
+    EXPECT_FALSE(frmHelp->memHelp->handleAllocated());
+    EXPECT_FALSE(frmSel->handleAllocated()) << "no printer list: the choice is never shown";
+
+    std::wstring memoShown, tradeShown;
+    inHelp = [&] {
+        memoShown = windowText(frmHelp->memHelp->Handle());
+        tradeShown = windowText(frmHelp->lblTrade->Handle());
+        click(frmHelp->btnOK);
+    };
+    click(FKForm->btnHelp);
+    ASSERT_EQ(helpsShown, 1);
+    EXPECT_EQ(memoShown.rfind(L"After copying the printer software", 0), 0u) << testing_support::toUtf8(memoShown);
+    EXPECT_EQ(tradeShown, TrademarkEnglish);
 }
 
 TEST_F(Help, TheDialogMatchesItsLayout)
