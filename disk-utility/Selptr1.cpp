@@ -14,10 +14,12 @@ namespace {
 // What a missing ITEM key reads as.
 const char* const DefaultItem = "KAVRO Nimbra,flopkit.inf";
 
-// The list entry n (from 1), read from the file each time it is needed.
+ShortString ItemKey(int n) { return "ITEM" + cl::IntToStr(n); }
+
+// The list entry n (from 1), read from the file at this moment.
 ShortString ReadItem(const ShortString& InfPath, int n)
 {
-    return ReadInfString(InfPath, "Multi", "ITEM" + cl::IntToStr(n), DefaultItem);
+    return ReadInfString(InfPath, "Multi", ItemKey(n), DefaultItem);
 }
 
 }  // namespace
@@ -48,12 +50,19 @@ void TfrmSel::FormCreate(cl::TObject*)
     InfPath = FKForm->MultiInfPath;
     Label1->setCaption(FKForm->TitleText);
     Button2->setCaption(FKForm->QuitText);
+    if (ItemCount >= 1) FillPrinterList(cl::ProfileSection(InfPath, "Multi"));
+    lblSelPrn->setCaption(cmbSelPrn->item(cmbSelPrn->ItemIndex()));
+}
+
+void TfrmSel::FillPrinterList(const cl::ProfileSection& Multi)
+{
     // Names are listed as they come: unsorted, empty and repeated ones too.
+    // The section is read once: a read per entry takes seconds for a long
+    // (or broken) list.
     for (int i = 1; i <= ItemCount; ++i) {
-        cmbSelPrn->addItem(GetListField(ReadItem(InfPath, i), 0));
+        cmbSelPrn->addItem(GetListField(ReadInfString(Multi, ItemKey(i), DefaultItem), 0));
         cmbSelPrn->setItemIndex(0);
     }
-    lblSelPrn->setCaption(cmbSelPrn->item(cmbSelPrn->ItemIndex()));
 }
 
 void TfrmSel::FormShow(cl::TObject*)

@@ -9,6 +9,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "Panel.h"
+#include "ProfileSection.h"
 
 #include <cstdint>
 
@@ -39,6 +40,10 @@ public:
 
 protected:
     void bindLayout(cl::TLayoutBinder& b) override;
+
+private:
+    // Adds the printer names of ITEM1 to ItemCount, selecting the first.
+    void FillPrinterList(const cl::ProfileSection& Multi);
 };
 
 extern TfrmSel* frmSel;
