@@ -60,6 +60,20 @@ void TComboBox::addItem(const ShortString& text)
     if (hwnd_) SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.toWide().c_str()));
 }
 
+void TComboBox::addItems(const std::vector<ShortString>& texts)
+{
+    // Some ten microseconds an entry less: thousands of entries take a
+    // second otherwise. WM_SETREDRAW may switch the shown style, so a hidden
+    // box is left alone.
+    const bool shown = hwnd_ && (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE);
+    if (shown) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+    for (const ShortString& text : texts) addItem(text);
+    if (shown) {
+        SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(hwnd_, nullptr, TRUE);
+    }
+}
+
 ShortString TComboBox::item(int index) const
 {
     if (index < 0 || index >= itemCount()) return ShortString();

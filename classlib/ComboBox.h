@@ -16,6 +16,8 @@ public:
 
     void clearItems();
     void addItem(const ShortString& text);
+    // Entries added at the end in their order, the list drawn once for all.
+    void addItems(const std::vector<ShortString>& texts);
     int itemCount() const { return static_cast<int>(items_.size()); }
     // The text of an entry; the empty text for an index outside the list,
     // -1 (no entry) included.

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 TfrmSel* frmSel = nullptr;
 
 namespace {
@@ -57,12 +59,15 @@ void TfrmSel::FormCreate(cl::TObject*)
 void TfrmSel::FillPrinterList(const cl::ProfileSection& Multi)
 {
     // Names are listed as they come: unsorted, empty and repeated ones too.
-    // The section is read once: a read per entry takes seconds for a long
-    // (or broken) list.
-    for (int i = 1; i <= ItemCount; ++i) {
-        cmbSelPrn->addItem(GetListField(ReadInfString(Multi, ItemKey(i), DefaultItem), 0));
-        cmbSelPrn->setItemIndex(0);
-    }
+    // The section is read once and the list filled at once: entry by entry,
+    // a long (or broken) list takes seconds. The first entry is selected once
+    // the list is full, which nothing can tell from selecting it after each
+    // entry: the selection sends no change event.
+    std::vector<ShortString> names;
+    for (int i = 1; i <= ItemCount; ++i)
+        names.push_back(GetListField(ReadInfString(Multi, ItemKey(i), DefaultItem), 0));
+    cmbSelPrn->addItems(names);
+    cmbSelPrn->setItemIndex(0);
 }
 
 void TfrmSel::FormShow(cl::TObject*)
