@@ -62,9 +62,9 @@ void TComboBox::addItem(const ShortString& text)
 
 void TComboBox::addItems(const std::vector<ShortString>& texts)
 {
-    // Some ten microseconds an entry less: thousands of entries take a
-    // second otherwise. WM_SETREDRAW may switch the shown style, so a hidden
-    // box is left alone.
+    // Entry by entry, a shown box updates its list's scroll bar each time:
+    // for thousands of entries, a second. WM_SETREDRAW may switch the shown
+    // style, so a hidden box is left alone.
     const bool shown = hwnd_ && (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE);
     if (shown) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
     for (const ShortString& text : texts) addItem(text);
