@@ -10,7 +10,7 @@
 # writes them as a table to BUILD_DIR/bench/results.md. Runs inside
 # tools/testenv.sh (it starts it when needed); needs root for the mounts,
 # hyperfine and GNU time (installed from Debian when missing).
-# BENCH_RUNS=N sets the number of timed copies (default 10),
+# BENCH_RUNS=N sets the number of rounds of timed copies (default 10),
 # BENCH_LIST_RUNS=N the starts with the long printer list (default 3).
 set -euo pipefail
 
@@ -115,6 +115,7 @@ for i in "${!flopkits[@]}"; do
   commands+=(-n "${names[$i]} (start, Next, Copy, Quit)" "$flopkit $bench_dir/${folders[$i]}")
 done
 commands+=(-n "NETCOPY.EXE (CopyFileW, SetFileTime)" "$netcopy" -n "wine xcopy" "$xcopy")
+for ((i = 1; i < ${#commands[@]}; i += 3)); do echo "${commands[$i]}"; done >"$bench_dir/commands.txt"
 
 # Both must give the same disk: the files with their contents and dates.
 check_disk() {
@@ -146,9 +147,22 @@ done
 # Each run of FLOPKIT.EXE also notes its copy step alone (Copy pressed until
 # the drive choice is back), as COPYBENCH.EXE saw it, and each run of
 # NETCOPY.EXE its copy loop alone.
-rm -f "$bench_dir"/*/copy-steps.txt "$bench_dir/netcopy-steps.txt"
-hyperfine --style basic --warmup 1 --runs "$runs" --prepare "$insert" \
-  --export-json "$bench_dir/times.json" "${commands[@]}"
+# Round by round, one run of each command a round, each in turn first, so
+# that a slow spell of the machine falls on all of them alike; a first round
+# warms up.
+rm -f "$bench_dir"/*/copy-steps.txt "$bench_dir/netcopy-steps.txt" "$bench_dir"/times-*.json
+count=$((${#commands[@]} / 3))
+for round in $(seq 0 "$runs"); do
+  turn=()
+  for i in $(seq 0 $((count - 1))); do
+    turn+=("${commands[@]:$((((round + i) % count) * 3)):3}")
+  done
+  hyperfine --style none --runs 1 --prepare "$insert" --export-json "$bench_dir/times-$round.json" \
+    "${turn[@]}" >/dev/null
+  if [ "$round" -eq 0 ]; then
+    rm -f "$bench_dir"/*/copy-steps.txt "$bench_dir/netcopy-steps.txt" "$bench_dir/times-0.json"
+  fi
+done
 
 # --- peak memory -------------------------------------------------------------
 for i in "${!flopkits[@]}"; do
@@ -204,10 +218,15 @@ touch "$bench_dir/watch.stop"
 wait "$watch_pid" || true
 
 python3 - "$bench_dir" "${folders[@]}" <<'PY'
-import json, statistics, sys
+import glob, json, statistics, sys
 folder, programs = sys.argv[1], sys.argv[2:]
-results = json.load(open(folder + "/times.json"))["results"]
 median = statistics.median
+times = {}
+for path in glob.glob(folder + "/times-*.json"):
+    for result in json.load(open(path))["results"]:
+        times.setdefault(result["command"], []).extend(result["times"])
+commands = [line.rstrip("\n") for line in open(folder + "/commands.txt")]
+results = [{"times": times[c], "median": median(times[c])} for c in commands]
 flopkits, netcopy, xcopy = results[:len(programs)], results[-2], results[-1]
 steps = lambda path, word: [float(line.split()[1]) for line in open(path) if line.startswith(word + " ")]
 net = median(steps(folder + "/netcopy-steps-timed.txt", "netcopy"))
@@ -233,7 +252,7 @@ row("peak memory (max RSS), MiB; NETCOPY.EXE %.1f, xcopy %.1f"
     ["%.1f" % rss("%s/%s/flopkit.rss" % (folder, p)) for p in programs])
 row("printer choice of 32767 entries shown, ms from the start, median of %d" % len(lists[0]),
     ["%.0f" % median(lists[i]) for i in range(len(programs))])
-table = ["| %d copies of a full 1.44 MB disk | %s |" % (len(netcopy["times"]), " | ".join(heads)),
+table = ["| %d rounds, a full 1.44 MB disk | %s |" % (len(netcopy["times"]), " | ".join(heads)),
          "|---|%s" % ("---:|" * len(programs))] + rows
 table += ["", "NETCOPY.EXE: net copy %.0f ms (median), whole run with Wine's start %.0f ms; xcopy's whole run %.0f ms."
           % (net, netcopy["median"] * 1000, xcopy["median"] * 1000)]
