@@ -11,17 +11,34 @@
 #include <memory>
 #include <string>
 
-ShortString ReadInfString(const ShortString& FileName, const ShortString& Section,
-                          const ShortString& Key, const ShortString& Default)
+namespace {
+
+// Read(default) reads the key with that default.
+template <typename Read>
+ShortString InfValue(const Read& read, const ShortString& Default)
 {
-    ShortString value = cl::ReadPrivateProfile(FileName, Section, Key, "");
+    ShortString value = read(ShortString());
     if (!value.empty()) return value;
 
     // The navy version label tells the maker that the INF lacks a value.
     if (FKForm && FKForm->lblVer) FKForm->lblVer->Font.setColor(cl::clNavy);
-    value = cl::ReadPrivateProfile(FileName, Section, Key, Default);
+    value = read(Default);
     if (value.empty()) return ShortString("0", cl::CodePage::System);
     return value;
+}
+
+}  // namespace
+
+ShortString ReadInfString(const ShortString& FileName, const ShortString& Section,
+                          const ShortString& Key, const ShortString& Default)
+{
+    return InfValue([&](const ShortString& d) { return cl::ReadPrivateProfile(FileName, Section, Key, d); },
+                    Default);
+}
+
+ShortString ReadInfString(const cl::ProfileSection& Section, const ShortString& Key, const ShortString& Default)
+{
+    return InfValue([&](const ShortString& d) { return Section.value(Key, d); }, Default);
 }
 
 ShortString GetListField(const ShortString& Value, std::int16_t FieldNo)

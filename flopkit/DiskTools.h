@@ -1,6 +1,7 @@
 // INF values, comma lists, floppy tests and the file copy of the utility.
 #pragma once
 
+#include "classlib/runtime/ProfileSection.h"
 #include "classlib/runtime/ShortString.h"
 
 #include <cstdint>
@@ -13,6 +14,8 @@ using cl::ShortString;
 // default longer than 254 characters raises cl::Exception.
 ShortString ReadInfString(const ShortString& FileName, const ShortString& Section,
                           const ShortString& Key, const ShortString& Default);
+// The same from a section read once, for the many keys of a printer list.
+ShortString ReadInfString(const cl::ProfileSection& Section, const ShortString& Key, const ShortString& Default);
 // Field FieldNo, from 0, of a comma-separated value, blanks and all; the
 // empty text beyond the last field.
 ShortString GetListField(const ShortString& Value, std::int16_t FieldNo);

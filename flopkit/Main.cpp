@@ -177,11 +177,14 @@ void TFKForm::SetNumberWords()
     }
 }
 
-// Every removable drive, A: to Z:.
+// Every removable drive, A: to Z:. A letter the system does not have is no
+// drive of any type, so only the others are asked (each ask costs).
 void TFKForm::FillDriveList()
 {
     cmbFDDrive->ClearItems();
+    const DWORD present = GetLogicalDrives();
     for (int d = 0; d < 26; ++d) {
+        if (present != 0 && !(present & (1u << d))) continue;
         wchar_t root[] = {static_cast<wchar_t>(L'A' + d), L':', L'\\', 0};
         if (GetDriveTypeW(root) == DRIVE_REMOVABLE) {
             char drive[] = {static_cast<char>('A' + d), ':', 0};

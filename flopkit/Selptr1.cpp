@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 TfrmSel* frmSel = nullptr;
 
 namespace {
@@ -14,10 +16,12 @@ namespace {
 // What a missing ITEM key reads as.
 const char* const DefaultItem = "KAVRO Nimbra,flopkit.inf";
 
-// The list entry n (from 1), read from the file each time it is needed.
+ShortString ItemKey(int n) { return "ITEM" + cl::IntToStr(n); }
+
+// The list entry n (from 1), read from the file at this moment.
 ShortString ReadItem(const ShortString& InfPath, int n)
 {
-    return ReadInfString(InfPath, "Multi", "ITEM" + cl::IntToStr(n), DefaultItem);
+    return ReadInfString(InfPath, "Multi", ItemKey(n), DefaultItem);
 }
 
 }  // namespace
@@ -48,12 +52,22 @@ void TfrmSel::FormCreate(cl::TObject*)
     InfPath = FKForm->MultiInfPath;
     Label1->setCaption(FKForm->TitleText);
     Button2->setCaption(FKForm->QuitText);
-    // Names are listed as they come: unsorted, empty and repeated ones too.
-    for (int i = 1; i <= ItemCount; ++i) {
-        cmbSelPrn->AddItem(GetListField(ReadItem(InfPath, i), 0));
-        cmbSelPrn->setItemIndex(0);
-    }
+    if (ItemCount >= 1) FillPrinterList(cl::ProfileSection(InfPath, "Multi"));
     lblSelPrn->setCaption(cmbSelPrn->Item(cmbSelPrn->ItemIndex()));
+}
+
+void TfrmSel::FillPrinterList(const cl::ProfileSection& Multi)
+{
+    // Names are listed as they come: unsorted, empty and repeated ones too.
+    // The section is read once and the list filled at once: entry by entry,
+    // a long (or broken) list takes seconds. The first entry is selected once
+    // the list is full, which nothing can tell from selecting it after each
+    // entry: the selection sends no change event.
+    std::vector<ShortString> names;
+    for (int i = 1; i <= ItemCount; ++i)
+        names.push_back(GetListField(ReadInfString(Multi, ItemKey(i), DefaultItem), 0));
+    cmbSelPrn->AddItems(names);
+    cmbSelPrn->setItemIndex(0);
 }
 
 void TfrmSel::FormShow(cl::TObject*)

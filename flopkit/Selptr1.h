@@ -9,6 +9,7 @@
 #include "classlib/controls/Label.h"
 #include "classlib/controls/Panel.h"
 #include "classlib/framework/Form.h"
+#include "classlib/runtime/ProfileSection.h"
 
 #include <cstdint>
 
@@ -39,6 +40,10 @@ public:
 
 protected:
     void bindLayout(cl::TLayoutBinder& b) override;
+
+private:
+    // Adds the printer names of ITEM1 to ItemCount, selecting the first.
+    void FillPrinterList(const cl::ProfileSection& Multi);
 };
 
 extern TfrmSel* frmSel;

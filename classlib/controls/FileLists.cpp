@@ -54,14 +54,21 @@ void TListBoxBase::setItems(std::vector<ShortString> items)
     // Drawn once when the list is full, not once an entry (each costs some
     // milliseconds). WM_SETREDRAW also switches the shown style, so a hidden
     // list is left alone: it draws nothing anyway.
-    const bool shown = (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
+    const LONG style = GetWindowLongW(hwnd_, GWL_STYLE);
+    const bool shown = (style & WS_VISIBLE) != 0;
     if (shown) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
     SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0);
     for (const ShortString& text : items_)
         SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.toWide().c_str()));
     if (shown) {
+        // Redraw back on sets the scroll bar, which a shown list draws at
+        // once (some milliseconds, also where no one sees the list, as the
+        // copy engine's lists). Set while the list counts as hidden, the bar
+        // is drawn with the rest at the next paint.
+        SetWindowLongW(hwnd_, GWL_STYLE, style & ~WS_VISIBLE);
         SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(hwnd_, nullptr, TRUE);
+        SetWindowLongW(hwnd_, GWL_STYLE, style);
+        RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     }
 }
 

@@ -13,13 +13,6 @@ namespace {
 
 constexpr DWORD valueBufferChars = 255;
 
-void requireFits(const ShortString& text, const wchar_t* what)
-{
-    if (text.length() > MaxProfileText)
-        throw Exception(std::wstring(what) + L"が長すぎます (" +
-                        std::to_wstring(MaxProfileText) + L" 文字まで)");
-}
-
 ShortString valueOf(const std::wstring& buffer, DWORD length)
 {
     return ShortString::fromWide(std::wstring_view(buffer.data(), length), CodePage::System);
@@ -27,13 +20,20 @@ ShortString valueOf(const std::wstring& buffer, DWORD length)
 
 }  // namespace
 
+void requireProfileTextFits(const ShortString& text, const wchar_t* what)
+{
+    if (text.length() > MaxProfileText)
+        throw Exception(std::wstring(what) + L"が長すぎます (" +
+                        std::to_wstring(MaxProfileText) + L" 文字まで)");
+}
+
 ShortString ReadPrivateProfile(const ShortString& file, const ShortString& section,
                                const ShortString& key, const ShortString& defaultValue)
 {
-    requireFits(file, L"ファイル名");
-    requireFits(section, L"セクション名");
-    requireFits(key, L"キー名");
-    requireFits(defaultValue, L"既定値");
+    requireProfileTextFits(file, L"ファイル名");
+    requireProfileTextFits(section, L"セクション名");
+    requireProfileTextFits(key, L"キー名");
+    requireProfileTextFits(defaultValue, L"既定値");
 
     if (ExtractFilePath(file).empty()) return defaultValue;
 
@@ -47,9 +47,9 @@ ShortString ReadPrivateProfile(const ShortString& file, const ShortString& secti
 ShortString ReadProfile(const ShortString& section, const ShortString& key,
                         const ShortString& defaultValue, std::size_t bufferChars)
 {
-    requireFits(section, L"セクション名");
-    requireFits(key, L"キー名");
-    requireFits(defaultValue, L"既定値");
+    requireProfileTextFits(section, L"セクション名");
+    requireProfileTextFits(key, L"キー名");
+    requireProfileTextFits(defaultValue, L"既定値");
 
     if (bufferChars == 0) return ShortString("", CodePage::System);
 

@@ -12,6 +12,10 @@ namespace cl {
 // to the system in a 255-character buffer, as does the value.
 constexpr std::size_t MaxProfileText = 254;
 
+// Raises cl::Exception naming `what` when the text is longer than
+// MaxProfileText.
+void requireProfileTextFits(const ShortString& text, const wchar_t* what);
+
 // One key of one section of an INI file, read into a 255-character buffer, so
 // a longer value is cut at 254 characters. The default stands in for a
 // missing key (or section, or file); a key present with an empty value reads

@@ -2,10 +2,13 @@
 // virtual display and driven through their windows.
 #include "tests/forms/classlib/TestForms.h"
 
+#include "classlib/controls/FileLists.h"
 #include "classlib/runtime/Exceptions.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -223,6 +226,55 @@ TEST_F(ClassLibForms, ALabelWithoutWordWrapDrawsOneLineCutOffAtItsEdge)
         return drawnIn(shown, 0, shown.width, 15, 30);
     }));
     EXPECT_FALSE(drawnIn(shown, shown.width - 6, shown.width, 0, 30));
+}
+
+// A list filled while shown draws, frame and scroll bar too, what a full
+// repaint of it draws: it is filled without drawing, then painted once.
+TEST_F(ClassLibForms, AShownListDrawsItsEntriesAndScrollBarAfterItIsFilled)
+{
+    createAndShow();
+    testing_support::TemporaryFolder folder;
+    for (int i = 0; i < 30; ++i) std::ofstream(folder.file(L"FILE" + std::to_wstring(i) + L".TXT").c_str()) << i;
+    ASSERT_TRUE(CreateDirectoryW(folder.file(L"FEW").c_str(), nullptr));
+    std::ofstream(folder.file(L"FEW\\ONE.TXT").c_str()) << 1;
+    ASSERT_TRUE(CreateDirectoryW(folder.file(L"SOME").c_str(), nullptr));
+    for (int i = 0; i < 8; ++i) std::ofstream(folder.file(L"SOME\\FILE" + std::to_wstring(i)).c_str()) << i;
+
+    auto* list = new cl::TFileListBox(TestForm);
+    list->setParent(TestForm->Panel1);
+    list->setBounds(200, 120, 169, 73);
+    const HWND hwnd = list->Handle();
+    ASSERT_NE(hwnd, nullptr);
+    auto drawn = [&] {
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        Capture c;
+        c.width = r.right - r.left;
+        c.height = r.bottom - r.top;
+        HDC source = GetWindowDC(hwnd);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) c.pixels.push_back(GetPixel(source, x, y));
+        ReleaseDC(hwnd, source);
+        return c.pixels;
+    };
+    auto painted = [&] {
+        RECT update{};
+        return !GetUpdateRect(hwnd, &update, FALSE) && !GetUpdateRect(TestForm->Panel1->Handle(), &update, FALSE);
+    };
+
+    // One entry and no scroll bar; many entries; fewer, with a larger thumb.
+    for (const wchar_t* sub : {L"\\FEW", L"", L"\\SOME"}) {
+        list->setDirectory(cl::ShortString::fromWide(folder.path() + sub));
+        ASSERT_TRUE(pumpUntil(painted));
+        const std::vector<COLORREF> afterFill = drawn();
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        EXPECT_EQ(afterFill, drawn()) << "filled from " << cl::ShortString::fromWide(sub).bytes();
+        EXPECT_TRUE(IsWindowVisible(hwnd));
+    }
+    SCROLLINFO bar{sizeof(bar), SIF_RANGE};
+    ASSERT_TRUE(GetScrollInfo(hwnd, SB_VERT, &bar));
+    EXPECT_EQ(bar.nMax, 7);
+    EXPECT_EQ(SendMessageW(hwnd, LB_GETCOUNT, 0, 0), 8);
 }
 
 TEST_F(ClassLibForms, GraphicControlsNeverPaintOverTheWindowedControlsAboveThem)
