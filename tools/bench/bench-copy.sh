@@ -203,15 +203,18 @@ done
 [ -e "$bench_dir/watch.csv" ] || { echo "bench-copy: WATCH.exe did not start" >&2; exit 1; }
 # Round by round, the programs in turn; a start that shows no choice within
 # the bound fails the benchmark.
+# The watcher also notes when a window it closed has gone; only the lines of
+# windows shown count here.
+shown() { grep -v ',gone,' "$bench_dir/watch.csv" || true; }
 for _ in $(seq "$list_runs"); do
   for i in "${!flopkits[@]}"; do
-    before=$(wc -l <"$bench_dir/watch.csv")
+    before=$(shown | wc -l)
     timeout 300 wine "$bench_dir/list-${folders[$i]}/FLOPKIT.EXE" || true
-    if [ "$(wc -l <"$bench_dir/watch.csv")" -ne $((before + 1)) ]; then
+    if [ "$(shown | wc -l)" -ne $((before + 1)) ]; then
       echo "bench-copy: ${names[$i]} showed no printer choice" >&2
       exit 1
     fi
-    echo "$i,$(tail -n 1 "$bench_dir/watch.csv")" >>"$bench_dir/list-starts.txt"
+    echo "$i,$(shown | tail -n 1)" >>"$bench_dir/list-starts.txt"
   done
 done
 touch "$bench_dir/watch.stop"
