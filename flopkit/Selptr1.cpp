@@ -7,8 +7,6 @@
 
 #include <windows.h>
 
-#include <vector>
-
 TfrmSel* frmSel = nullptr;
 
 namespace {
@@ -59,14 +57,13 @@ void TfrmSel::FormCreate(cl::TObject*)
 void TfrmSel::FillPrinterList(const cl::ProfileSection& Multi)
 {
     // Names are listed as they come: unsorted, empty and repeated ones too.
-    // The section is read once and the list filled at once: entry by entry,
-    // a long (or broken) list takes seconds. The first entry is selected once
-    // the list is full, which nothing can tell from selecting it after each
-    // entry: the selection sends no change event.
-    std::vector<ShortString> names;
+    // The section is read once: key by key, a long (or broken) list takes
+    // seconds. The box has no window yet (the dialog makes it when first
+    // shown), so the entries cost nothing to draw. The first entry is
+    // selected once the list is full, which nothing can tell from selecting
+    // it after each entry: the selection sends no change event.
     for (int i = 1; i <= ItemCount; ++i)
-        names.push_back(GetListField(ReadInfString(Multi, ItemKey(i), DefaultItem), 0));
-    cmbSelPrn->AddItems(names);
+        cmbSelPrn->AddItem(GetListField(ReadInfString(Multi, ItemKey(i), DefaultItem), 0));
     cmbSelPrn->setItemIndex(0);
 }
 

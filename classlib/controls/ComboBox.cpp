@@ -62,20 +62,6 @@ void TComboBox::AddItem(const ShortString& text)
     if (hwnd_) SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.toWide().c_str()));
 }
 
-void TComboBox::AddItems(const std::vector<ShortString>& texts)
-{
-    // Entry by entry, a shown box updates its list's scroll bar each time:
-    // for thousands of entries, a second. WM_SETREDRAW may switch the shown
-    // style, so a hidden box is left alone.
-    const bool shown = hwnd_ && (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE);
-    if (shown) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
-    for (const ShortString& text : texts) AddItem(text);
-    if (shown) {
-        SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(hwnd_, nullptr, TRUE);
-    }
-}
-
 ShortString TComboBox::Item(int index) const
 {
     if (index < 0 || index >= ItemCount()) return ShortString();

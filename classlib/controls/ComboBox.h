@@ -16,8 +16,6 @@ public:
 
     void ClearItems();
     void AddItem(const ShortString& text);
-    // Entries added at the end in their order, the list drawn once for all.
-    void AddItems(const std::vector<ShortString>& texts);
     int ItemCount() const { return static_cast<int>(items_.size()); }
     // The text of an entry; the empty text for an index outside the list,
     // -1 (no entry) included.

@@ -11,8 +11,6 @@ namespace cl {
 
 namespace {
 
-constexpr DWORD valueBufferChars = 255;
-
 ShortString valueOf(const std::wstring& buffer, DWORD length)
 {
     return ShortString::fromWide(std::wstring_view(buffer.data(), length), CodePage::System);
@@ -37,10 +35,11 @@ ShortString ReadPrivateProfile(const ShortString& file, const ShortString& secti
 
     if (ExtractFilePath(file).empty()) return defaultValue;
 
-    std::wstring buffer(valueBufferChars, L'\0');
+    std::wstring buffer(ProfileValueBufferChars, L'\0');
     DWORD length = GetPrivateProfileStringW(section.toWide().c_str(), key.toWide().c_str(),
                                             defaultValue.toWide().c_str(), buffer.data(),
-                                            valueBufferChars, file.toWide().c_str());
+                                            static_cast<DWORD>(ProfileValueBufferChars),
+                                            file.toWide().c_str());
     return valueOf(buffer, length);
 }
 

@@ -8,9 +8,10 @@
 
 namespace cl {
 
-// The longest file name, section, key or default the reads accept: each goes
-// to the system in a 255-character buffer, as does the value.
-constexpr std::size_t MaxProfileText = 254;
+// The buffer a value is read into, and the longest file name, section, key
+// or default the reads accept: each goes to the system in such a buffer.
+constexpr std::size_t ProfileValueBufferChars = 255;
+constexpr std::size_t MaxProfileText = ProfileValueBufferChars - 1;
 
 // Raises cl::Exception naming `what` when the text is longer than
 // MaxProfileText.

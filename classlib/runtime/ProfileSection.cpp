@@ -11,9 +11,6 @@ namespace cl {
 
 namespace {
 
-// The value buffer of a single-key read, as in ReadPrivateProfile.
-constexpr std::size_t valueBufferChars = 255;
-
 // What the profile functions take off around keys and values: ASCII blanks
 // and the DOS end-of-file mark, not a no-break space.
 bool isProfileBlank(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r') || c == 0x1a; }
@@ -46,8 +43,8 @@ std::wstring bufferedValue(std::wstring_view value)
         quoted = true;
         value.remove_prefix(1);
     }
-    std::wstring out(value.substr(0, valueBufferChars - 1));
-    if (quoted && value.size() <= valueBufferChars) out.pop_back();
+    std::wstring out(value.substr(0, ProfileValueBufferChars - 1));
+    if (quoted && value.size() <= ProfileValueBufferChars) out.pop_back();
     return out;
 }
 

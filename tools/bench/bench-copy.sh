@@ -192,33 +192,23 @@ lines += ["[EN]", "Disks=1", "DIR1=DISK1,0"]
 open(sys.argv[1], "w", newline="").write("\r\n".join(lines) + "\r\n")
 PY
 done
-rm -f "$bench_dir/watch.csv" "$bench_dir/watch.stop" "$bench_dir/list-starts.txt"
-wine "$build_dir/bin/WATCH.exe" "$(winepath -w "$bench_dir/watch.csv")" "$(winepath -w "$bench_dir/watch.stop")" \
-  "Select Printer" &
-watch_pid=$!
-for _ in $(seq 300); do
-  [ -e "$bench_dir/watch.csv" ] && break
-  sleep 0.1
-done
-[ -e "$bench_dir/watch.csv" ] || { echo "bench-copy: WATCH.exe did not start" >&2; exit 1; }
+rm -f "$bench_dir/list-starts.txt"
+source "$source_dir/tools/bench/watcher.sh"
+start_watcher "$build_dir/bin/WATCH.exe" "$bench_dir" "Select Printer"
 # Round by round, the programs in turn; a start that shows no choice within
 # the bound fails the benchmark.
-# The watcher also notes when a window it closed has gone; only the lines of
-# windows shown count here.
-shown() { grep -v ',gone,' "$bench_dir/watch.csv" || true; }
 for _ in $(seq "$list_runs"); do
   for i in "${!flopkits[@]}"; do
-    before=$(shown | wc -l)
+    before=$(watched_shown "$bench_dir" | wc -l)
     timeout 300 wine "$bench_dir/list-${folders[$i]}/FLOPKIT.EXE" || true
-    if [ "$(shown | wc -l)" -ne $((before + 1)) ]; then
+    if [ "$(watched_shown "$bench_dir" | wc -l)" -ne $((before + 1)) ]; then
       echo "bench-copy: ${names[$i]} showed no printer choice" >&2
       exit 1
     fi
-    echo "$i,$(shown | tail -n 1)" >>"$bench_dir/list-starts.txt"
+    echo "$i,$(watched_shown "$bench_dir" | tail -n 1)" >>"$bench_dir/list-starts.txt"
   done
 done
-touch "$bench_dir/watch.stop"
-wait "$watch_pid" || true
+stop_watcher "$bench_dir"
 
 python3 - "$bench_dir" "${folders[@]}" <<'PY'
 import glob, json, statistics, sys

@@ -33,20 +33,10 @@ if [ "${1:-}" = "--inside" ]; then
   runs=$3
   shift 3
   programs=("$@")  # each as FOLDER/FILE under bench_dir
-  windows() { winepath -w "$1"; }
-  rm -f "$bench_dir/watch.csv" "$bench_dir/watch.stop" "$bench_dir/starts.csv"
-  wine "$bench_dir/WATCH.exe" "$(windows "$bench_dir/watch.csv")" "$(windows "$bench_dir/watch.stop")" \
-    "Minimal window" "KAVRO Installer" "KAVRO  Installer" "KAVRO Driver Disk Creation Utility" &
-  watch_pid=$!
-  # It makes its results file when it starts watching.
-  for _ in $(seq 300); do
-    [ -e "$bench_dir/watch.csv" ] && break
-    sleep 0.1
-  done
-  if [ ! -e "$bench_dir/watch.csv" ]; then
-    echo "bench-startup: WATCH.exe did not start" >&2
-    exit 1
-  fi
+  source "$source_dir/tools/bench/watcher.sh"
+  rm -f "$bench_dir/starts.csv"
+  start_watcher "$bench_dir/WATCH.exe" "$bench_dir" \
+    "Minimal window" "KAVRO Installer" "KAVRO  Installer" "KAVRO Driver Disk Creation Utility"
 
   # One start: the wall time around GNU time, which gives the peak memory.
   start_once() {
@@ -68,8 +58,7 @@ if [ "${1:-}" = "--inside" ]; then
       start_once "$program" "$bench_dir/starts.csv"
     done < <(printf '%s\n' "${programs[@]}" | shuf --random-source=<(yes "$round"))
   done
-  touch "$bench_dir/watch.stop"
-  wait "$watch_pid" || true
+  stop_watcher "$bench_dir"
   exec python3 - "$bench_dir" "$runs" "${programs[@]}" <<'EOF'
 import statistics, sys
 bench, runs = sys.argv[1], int(sys.argv[2])

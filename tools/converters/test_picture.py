@@ -17,9 +17,9 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 
 
 def load(module, file_name):
-    spec = importlib.util.spec_from_file_location(module, os.path.join(HERE, file_name))
-    loaded = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(loaded)
+    found = importlib.util.spec_from_file_location(module, os.path.join(HERE, file_name))
+    loaded = importlib.util.module_from_spec(found)
+    found.loader.exec_module(loaded)
     return loaded
 
 

@@ -271,7 +271,9 @@ TEST_F(ClassLibForms, AShownListDrawsItsEntriesAndScrollBarAfterItIsFilled)
         EXPECT_EQ(afterFill, drawn()) << "filled from " << cl::ShortString::fromWide(sub).bytes();
         EXPECT_TRUE(IsWindowVisible(hwnd));
     }
-    SCROLLINFO bar{sizeof(bar), SIF_RANGE};
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof(bar);
+    bar.fMask = SIF_RANGE;
     ASSERT_TRUE(GetScrollInfo(hwnd, SB_VERT, &bar));
     EXPECT_EQ(bar.nMax, 7);
     EXPECT_EQ(SendMessageW(hwnd, LB_GETCOUNT, 0, 0), 8);
